@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "core/game.h"
+
+namespace hana {
+
+// Field slots holding a card of the given card's month, in ascending slot order.
+// At most three during play; four only when checking the dealt field.
+struct BafudaMatch {
+    int count = 0;
+    std::array<int, 4> slots{};
+};
+
+BafudaMatch MatchBafuda(const Game& game, int card);
+
+// Writes card into the first empty (-1) slot; false when there is none.
+bool AppendFuda(std::span<FudaCode> array, FudaCode card);
+
+// Stores each listed card into the player's captured array of its kind, in list order.
+void TorifudaStore(Game& game, int player, std::span<const FudaCode> cards);
+
+// Ascending selection sort of the first n entries; among equal smallest values the
+// first one met is taken, which fixes the order of equal entries.
+void ArraySort(std::span<std::int16_t> array, int n);
+
+}  // namespace hana

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hana {
+
+// A card is a small integer: month = code / 4, rank in month = code % 4; -1 is an empty slot.
+using FudaCode = std::int16_t;
+
+inline constexpr FudaCode kNoFuda = -1;
+inline constexpr int kDeckSize = 48;
+
+// Point value 20, 10, 5 or 1; anything that is not a card (an empty slot above all) gives 0.
+std::int16_t FudaPoint(int code);
+
+// Month index 0..11 and rank 0..3 of a card. Only meaningful for 0..47.
+constexpr int FudaMonth(int code) { return code / 4; }
+constexpr int FudaRank(int code) { return code % 4; }
+
+// True when both are cards of one month. Integer division sends -1 to January,
+// so every same-month test goes through here.
+constexpr bool SameMonth(int a, int b) {
+    return a >= 0 && b >= 0 && a / 4 == b / 4;
+}
+
+}  // namespace hana

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "core/cards.h"
+#include "core/colors.h"
+
+namespace hana {
+
+// The picture boxes that hold cards on the table.
+enum class BoxKind { Bafuda, MyTefuda, Com1Tefuda, Com2Tefuda, Yamafuda, ToriFudas };
+
+struct CardBox {
+    BoxKind kind = BoxKind::Bafuda;
+    int index = 0;  // field slot, hand slot or player; 0 for the pile
+
+    static constexpr CardBox Bafuda(int slot) { return {BoxKind::Bafuda, slot}; }
+    static constexpr CardBox Tefuda(int player, int slot) {
+        return {player == 0   ? BoxKind::MyTefuda
+                : player == 1 ? BoxKind::Com1Tefuda
+                              : BoxKind::Com2Tefuda,
+                slot};
+    }
+    static constexpr CardBox Yamafuda() { return {BoxKind::Yamafuda, 0}; }
+    static constexpr CardBox ToriFudas(int player) { return {BoxKind::ToriFudas, player}; }
+    friend constexpr bool operator==(CardBox, CardBox) = default;
+};
+
+// "Bafuda(3)", "Yamafuda", ...: the control's name, for records and messages.
+std::string BoxName(CardBox box);
+
+// Everything the rules show or ask on the card table. The rules call it step by step in
+// the order the game lays down; an implementation draws, waits or asks, and returns.
+// Implementations read the game state they draw from the Game they were built on.
+class Table {
+public:
+    virtual ~Table() = default;
+
+    // Card drawing: redraw a whole group of boxes from the game state.
+    virtual void BafudaDraw() = 0;
+    virtual void TefudaDraw() = 0;
+    virtual void TorifudaDraw(int player) = 0;
+    virtual void ComTefudaBlank() = 0;
+    virtual void YamafudaBack() = 0;
+
+    // Single boxes. Clearing brings back the box's own background (TableColor, or black
+    // for the computer hands); filling paints the 60 x 80 card place in a colour.
+    virtual void BoxClear(CardBox box) = 0;
+    virtual void BoxFill(CardBox box, Rgb colour) = 0;
+    // limit + 1 nested outlines on the card's own edge.
+    virtual void FudaFrame(CardBox box, Rgb colour, int limit) = 0;
+
+    // Moves shown step by step; both end with a pause of the display speed.
+    virtual void YamafudaShow(FudaCode card, Rgb colour) = 0;
+    virtual void BafudaPut(FudaCode card, int slot, Rgb colour) = 0;
+
+    // Labels and controls of the main window.
+    virtual void SetTukiHyouzi(const std::string& text) = 0;
+    virtual void SetProgressResult(const std::string& text) = 0;
+    virtual void SetOddslabel(int index, const std::string& text) = 0;
+    virtual void SetSageState(int player, const std::string& text) = 0;
+    virtual void SetSageCanButtonEnabled(bool enabled) = 0;
+    virtual void SetOyaMarkVisible(int player, bool visible) = 0;
+    virtual void SetMainWindowEnabled(bool enabled) = 0;
+    virtual void SetMenusEnabled(bool enabled) = 0;
+
+    // Waits that many seconds while the window stays responsive; 0 returns at once.
+    virtual void TimeWait(double seconds) = 0;
+
+    // The field state window, modal; true when "do not show again" was ticked.
+    virtual bool BaHyouziShow(const std::string& baName) = 0;
+};
+
+}  // namespace hana

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Builds everything (installing what is missing) and runs every test.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
