@@ -14,6 +14,14 @@ BafudaMatch MatchBafuda(const Game& game, int card) {
     return match;
 }
 
+int TefudaFind(const Game& game, int player, int code) {
+    const auto& hand = game.Players[player].Tefuda;
+    for (int s = 0; s < kTefudaSlots; ++s) {
+        if (hand[s] == code) return s;
+    }
+    return -1;
+}
+
 bool AppendFuda(std::span<FudaCode> array, FudaCode card) {
     for (FudaCode& slot : array) {
         if (slot == kNoFuda) {

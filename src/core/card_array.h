@@ -17,6 +17,9 @@ struct BafudaMatch {
 
 BafudaMatch MatchBafuda(const Game& game, int card);
 
+// The player's hand slot 0..6 holding the card, or -1.
+int TefudaFind(const Game& game, int player, int code);
+
 // Writes card into the first empty (-1) slot; false when there is none.
 bool AppendFuda(std::span<FudaCode> array, FudaCode card);
 
