@@ -36,11 +36,20 @@ void TorifudaStore(Game& game, int player, std::span<const FudaCode> cards) {
     PlayerRecord& rec = game.Players[player];
     for (FudaCode card : cards) {
         switch (FudaPoint(card)) {
-            case 20: AppendFuda(rec.ToriHikari, card); break;
-            case 10: AppendFuda(rec.ToriTane, card); break;
-            case 5: AppendFuda(rec.ToriTan, card); break;
-            case 1: AppendFuda(rec.ToriKasu, card); break;
-            default: break;
+            case 20:
+                AppendFuda(rec.ToriHikari, card);
+                break;
+            case 10:
+                AppendFuda(rec.ToriTane, card);
+                break;
+            case 5:
+                AppendFuda(rec.ToriTan, card);
+                break;
+            case 1:
+                AppendFuda(rec.ToriKasu, card);
+                break;
+            default:
+                break;
         }
     }
 }

@@ -14,8 +14,12 @@ inline constexpr int kDeckSize = 48;
 std::int16_t FudaPoint(int code);
 
 // Month index 0..11 and rank 0..3 of a card. Only meaningful for 0..47.
-constexpr int FudaMonth(int code) { return code / 4; }
-constexpr int FudaRank(int code) { return code % 4; }
+constexpr int FudaMonth(int code) {
+    return code / 4;
+}
+constexpr int FudaRank(int code) {
+    return code % 4;
+}
 
 // True when both are cards of one month. Integer division sends -1 to January,
 // so every same-month test goes through here.

@@ -16,9 +16,12 @@ inline constexpr Rgb kGreen{0, 255, 0};
 // Frames drawn for a player's moves: the human green, the computer players red and blue.
 constexpr Rgb PlayerColor(int player) {
     switch (player) {
-        case 0: return {0, 255, 0};
-        case 1: return {255, 0, 0};
-        default: return {0, 0, 255};
+        case 0:
+            return {0, 255, 0};
+        case 1:
+            return {255, 0, 0};
+        default:
+            return {0, 0, 255};
     }
 }
 

@@ -9,7 +9,9 @@ namespace {
 FatalHandler g_handler = nullptr;
 }
 
-void SetFatalHandler(FatalHandler handler) { g_handler = handler; }
+void SetFatalHandler(FatalHandler handler) {
+    g_handler = handler;
+}
 
 void Fatal(std::string_view message) {
     if (g_handler != nullptr) g_handler(message);

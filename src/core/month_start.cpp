@@ -92,8 +92,7 @@ void FudaDeal(Game& game, Table& table, Random& random, Deck& deck, bool fullShu
 }
 
 bool BafudaCheck(const Game& game, int code) {
-    return std::find(game.BafudaCode.begin(), game.BafudaCode.end(), code) !=
-           game.BafudaCode.end();
+    return std::find(game.BafudaCode.begin(), game.BafudaCode.end(), code) != game.BafudaCode.end();
 }
 
 namespace {
@@ -108,8 +107,8 @@ BaRule DecideBaRule(const Game& game) {
     const int p = game.PrevBaRate;
     const bool nov = BafudaCheck(game, 40);
     const bool dec = BafudaCheck(game, 44);
-    const int lowLights = int{BafudaCheck(game, 0)} + int{BafudaCheck(game, 8)} +
-                          int{BafudaCheck(game, 28)};
+    const int lowLights =
+        int{BafudaCheck(game, 0)} + int{BafudaCheck(game, 8)} + int{BafudaCheck(game, 28)};
     if (nov && dec) return {4, 4, "絶場二代しばり"};
     if (nov || dec) return {4, 1, "絶場"};
     if (lowLights >= 2) return p == 4 ? BaRule{4, 2, "絶場"} : BaRule{2, 2, "大場二代しばり"};
@@ -135,10 +134,14 @@ void BaRateDecide(Game& game, Table& table) {
 
 std::string BaName(int rate, int prevRate) {
     switch (rate) {
-        case 4: return prevRate == 4 ? "絶場二代しばり" : "絶場";
-        case 2: return prevRate == 2 ? "大場二代しばり" : "大場";
-        case 1: return "小場";
-        default: Fatal("エラー発生(BaName)");
+        case 4:
+            return prevRate == 4 ? "絶場二代しばり" : "絶場";
+        case 2:
+            return prevRate == 2 ? "大場二代しばり" : "大場";
+        case 1:
+            return "小場";
+        default:
+            Fatal("エラー発生(BaName)");
     }
 }
 

@@ -15,7 +15,7 @@ using Deck = std::array<FudaCode, kDeckSize>;
 // The two steps of the month start that belong to other parts of the game: the hand
 // combinations and a computer dealer's opening turns. The game wires them in.
 class MonthSteps {
-public:
+  public:
     virtual ~MonthSteps() = default;
     virtual void TeyakuStart(Game& game) = 0;
     virtual void ComOyaPlay(Game& game) = 0;

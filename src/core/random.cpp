@@ -4,7 +4,9 @@
 
 namespace hana {
 
-ClockRandom::ClockRandom() { Reseed(); }
+ClockRandom::ClockRandom() {
+    Reseed();
+}
 
 void ClockRandom::Reseed() {
     // Mixed with a device draw so that two reseeds within one clock tick still differ.

@@ -7,7 +7,7 @@ namespace hana {
 
 // Chance, as the rules draw it: uniform numbers in [0, 1), reseeded from the clock.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual void Reseed() = 0;
     virtual double Next() = 0;
@@ -20,12 +20,12 @@ inline int R(Random& random, int n) {
 }
 
 class ClockRandom final : public Random {
-public:
+  public:
     ClockRandom();
     void Reseed() override;
     double Next() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

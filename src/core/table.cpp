@@ -5,12 +5,18 @@ namespace hana {
 std::string BoxName(CardBox box) {
     const std::string index = "(" + std::to_string(box.index) + ")";
     switch (box.kind) {
-        case BoxKind::Bafuda: return "Bafuda" + index;
-        case BoxKind::MyTefuda: return "myTefudas" + index;
-        case BoxKind::Com1Tefuda: return "com1Tefudas" + index;
-        case BoxKind::Com2Tefuda: return "com2Tefudas" + index;
-        case BoxKind::Yamafuda: return "Yamafuda";
-        case BoxKind::ToriFudas: return "ToriFudas" + index;
+        case BoxKind::Bafuda:
+            return "Bafuda" + index;
+        case BoxKind::MyTefuda:
+            return "myTefudas" + index;
+        case BoxKind::Com1Tefuda:
+            return "com1Tefudas" + index;
+        case BoxKind::Com2Tefuda:
+            return "com2Tefudas" + index;
+        case BoxKind::Yamafuda:
+            return "Yamafuda";
+        case BoxKind::ToriFudas:
+            return "ToriFudas" + index;
     }
     return "?";
 }

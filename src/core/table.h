@@ -33,7 +33,7 @@ std::string BoxName(CardBox box);
 // the order the game lays down; an implementation draws, waits or asks, and returns.
 // Implementations read the game state they draw from the Game they were built on.
 class Table {
-public:
+  public:
     virtual ~Table() = default;
 
     // Card drawing: redraw a whole group of boxes from the game state.

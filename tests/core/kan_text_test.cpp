@@ -11,9 +11,9 @@ TEST(KanText, WorkedExamples) {
         bool showTen;
         const char* text;
     } cases[] = {
-        {30, false, "2貫 6点"},  {-30, false, "-2貫 -6点"}, {0, true, "0貫 0点"},
-        {288, false, "24貫"},    {-84, false, "-7貫"},       {-14, true, "-1貫 -2点"},
-        {24, false, "2貫"},      {12, true, "1貫 0点"},      {-5, false, "0貫 -5点"},
+        {30, false, "2貫 6点"}, {-30, false, "-2貫 -6点"}, {0, true, "0貫 0点"},
+        {288, false, "24貫"},   {-84, false, "-7貫"},      {-14, true, "-1貫 -2点"},
+        {24, false, "2貫"},     {12, true, "1貫 0点"},     {-5, false, "0貫 -5点"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KanText(c.ten, c.showTen), c.text) << c.ten << " " << c.showTen;

@@ -47,14 +47,19 @@ void FakeTable::TorifudaDraw(int player) {
     const PlayerRecord& rec = game_.Players[player];
     calls.push_back("TorifudaDraw " + std::to_string(player) + " " +
                     CardsText(rec.ToriHikari.data(), 5) + " | " +
-                    CardsText(rec.ToriTane.data(), 9) + " | " +
-                    CardsText(rec.ToriTan.data(), 10) + " | " +
-                    CardsText(rec.ToriKasu.data(), 24));
+                    CardsText(rec.ToriTane.data(), 9) + " | " + CardsText(rec.ToriTan.data(), 10) +
+                    " | " + CardsText(rec.ToriKasu.data(), 24));
 }
 
-void FakeTable::ComTefudaBlank() { calls.push_back("ComTefudaBlank"); }
-void FakeTable::YamafudaBack() { calls.push_back("YamafudaBack"); }
-void FakeTable::BoxClear(CardBox box) { calls.push_back("BoxClear " + BoxName(box)); }
+void FakeTable::ComTefudaBlank() {
+    calls.push_back("ComTefudaBlank");
+}
+void FakeTable::YamafudaBack() {
+    calls.push_back("YamafudaBack");
+}
+void FakeTable::BoxClear(CardBox box) {
+    calls.push_back("BoxClear " + BoxName(box));
+}
 
 void FakeTable::BoxFill(CardBox box, Rgb colour) {
     calls.push_back("BoxFill " + BoxName(box) + " " + ColourText(colour));
@@ -74,7 +79,9 @@ void FakeTable::BafudaPut(FudaCode card, int slot, Rgb colour) {
                     ColourText(colour));
 }
 
-void FakeTable::SetTukiHyouzi(const std::string& text) { calls.push_back("TukiHyouzi " + text); }
+void FakeTable::SetTukiHyouzi(const std::string& text) {
+    calls.push_back("TukiHyouzi " + text);
+}
 
 void FakeTable::SetProgressResult(const std::string& text) {
     calls.push_back("ProgressResult " + text);
@@ -104,7 +111,9 @@ void FakeTable::SetMenusEnabled(bool enabled) {
     calls.push_back(std::string("Menus ") + (enabled ? "enabled" : "disabled"));
 }
 
-void FakeTable::TimeWait(double seconds) { calls.push_back("TimeWait " + SecondsText(seconds)); }
+void FakeTable::TimeWait(double seconds) {
+    calls.push_back("TimeWait " + SecondsText(seconds));
+}
 
 bool FakeTable::BaHyouziShow(const std::string& baName) {
     calls.push_back("BaHyouziShow " + baName);

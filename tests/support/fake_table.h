@@ -12,7 +12,7 @@ namespace hana::test {
 // Records every call on the table as one line of text, so a test can check the exact
 // order of drawings, frames and pauses. Questions are answered from a script.
 class FakeTable : public Table {
-public:
+  public:
     explicit FakeTable(const Game& game) : game_(game) {}
 
     std::vector<std::string> calls;
@@ -42,7 +42,7 @@ public:
     void TimeWait(double seconds) override;
     bool BaHyouziShow(const std::string& baName) override;
 
-protected:
+  protected:
     const Game& game_;
 };
 

@@ -5,7 +5,9 @@
 
 namespace hana::test {
 
-void ScriptedRandom::PushInt(int k, int n) { draws_.push_back((k + 0.5) / n); }
+void ScriptedRandom::PushInt(int k, int n) {
+    draws_.push_back((k + 0.5) / n);
+}
 
 double ScriptedRandom::Next() {
     if (draws_.empty()) {

@@ -9,7 +9,7 @@ namespace hana::test {
 
 // Hands out exactly the draws a test scripts; running dry fails the test loudly.
 class ScriptedRandom : public Random {
-public:
+  public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<double> draws) : draws_(draws) {}
 
@@ -24,7 +24,7 @@ public:
     int drawn = 0;
     bool Empty() const { return draws_.empty(); }
 
-private:
+  private:
     std::deque<double> draws_;
 };
 

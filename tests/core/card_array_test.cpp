@@ -1,0 +1,88 @@
+#include "core/card_array.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace hana {
+namespace {
+
+Game EmptyField() {
+    Game game;
+    game.BafudaCode.fill(kNoFuda);
+    for (PlayerRecord& rec : game.Players) {
+        rec.ToriHikari.fill(kNoFuda);
+        rec.ToriTane.fill(kNoFuda);
+        rec.ToriTan.fill(kNoFuda);
+        rec.ToriKasu.fill(kNoFuda);
+    }
+    return game;
+}
+
+std::vector<int> Slots(const BafudaMatch& m) {
+    return {m.slots.begin(), m.slots.begin() + m.count};
+}
+
+TEST(MatchBafuda, EmptySlotsAroundJanuaryCardsAreNotJanuary) {
+    Game game = EmptyField();
+    game.BafudaCode[1] = 2;   // January chaff between empty slots
+    game.BafudaCode[5] = 0;   // January light
+    game.BafudaCode[7] = 4;   // February
+    game.BafudaCode[13] = 3;  // an extra slot counts like any other
+    EXPECT_EQ(Slots(MatchBafuda(game, 1)), (std::vector<int>{1, 5, 13}));
+    EXPECT_EQ(Slots(MatchBafuda(game, 6)), (std::vector<int>{7}));
+    EXPECT_EQ(MatchBafuda(game, 47).count, 0);
+    EXPECT_EQ(MatchBafuda(game, kNoFuda).count, 0);
+}
+
+TEST(MatchBafuda, FindsAllFourOfAMonthOnTheDealtField) {
+    Game game = EmptyField();
+    game.BafudaCode = {9, 40, 11, 8, 10, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(Slots(MatchBafuda(game, 8)), (std::vector<int>{0, 2, 3, 4}));
+}
+
+TEST(TorifudaStore, EachCardGoesToItsKindInListOrderAfterEarlierCaptures) {
+    Game game = EmptyField();
+    game.Players[1].ToriKasu[0] = 2;
+    const FudaCode cards[] = {40, 41, 42, 43, 45, 29, 44};
+    TorifudaStore(game, 1, cards);
+    const PlayerRecord& rec = game.Players[1];
+    EXPECT_EQ(rec.ToriHikari[0], 40);
+    EXPECT_EQ(rec.ToriHikari[1], 44);
+    EXPECT_EQ(rec.ToriTane[0], 41);
+    EXPECT_EQ(rec.ToriTane[1], 29);
+    EXPECT_EQ(rec.ToriTan[0], 42);
+    EXPECT_EQ(rec.ToriKasu[0], 2);
+    EXPECT_EQ(rec.ToriKasu[1], 43);
+    EXPECT_EQ(rec.ToriKasu[2], 45);
+    EXPECT_EQ(rec.ToriKasu[3], kNoFuda);
+    EXPECT_EQ(game.Players[0].ToriKasu[0], kNoFuda);
+}
+
+TEST(AppendFuda, FillsTheFirstEmptySlotAndRefusesWhenFull) {
+    std::array<FudaCode, 3> a{5, -1, -1};
+    EXPECT_TRUE(AppendFuda(a, 7));
+    EXPECT_TRUE(AppendFuda(a, 9));
+    EXPECT_FALSE(AppendFuda(a, 11));
+    EXPECT_EQ(a, (std::array<FudaCode, 3>{5, 7, 9}));
+}
+
+TEST(ArraySort, SortsEqualValuesAndLeavesTheTailAlone) {
+    std::array<std::int16_t, 8> a{3, 1, 3, -1, 1, 2, 0, -5};
+    ArraySort(a, 6);
+    EXPECT_EQ(a, (std::array<std::int16_t, 8>{-1, 1, 1, 2, 3, 3, 0, -5}));
+    std::array<std::int16_t, 3> same{7, 7, 7};
+    ArraySort(same, 3);
+    EXPECT_EQ(same, (std::array<std::int16_t, 3>{7, 7, 7}));
+}
+
+TEST(TefudaFind, SlotOfTheCardOrMinusOne) {
+    Game game;
+    game.Players[2].Tefuda = {10, -1, 0, 33, 47, -1, 5};
+    EXPECT_EQ(TefudaFind(game, 2, 0), 2);
+    EXPECT_EQ(TefudaFind(game, 2, 47), 4);
+    EXPECT_EQ(TefudaFind(game, 2, 1), -1);
+}
+
+}  // namespace
+}  // namespace hana
