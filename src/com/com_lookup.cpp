@@ -1,0 +1,74 @@
+#include "com/com_lookup.h"
+
+#include "core/card_array.h"
+#include "core/fatal.h"
+#include "play/dekiyaku.h"
+
+namespace hana {
+
+namespace {
+
+// False for an empty slot: -1 / 4 + 1 would be January.
+bool IsOfTuki(int code, int m) { return code >= 0 && TukiOf(code) == m; }
+
+template <typename Array>
+bool HoldsTuki(const Array& array, int m) {
+    for (FudaCode code : array) {
+        if (IsOfTuki(code, m)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool BaTukiExist(const Game& game, int m) { return HoldsTuki(game.BafudaCode, m); }
+
+int TefudaTukiLowest(const Game& game, int player, int m) {
+    const auto& hand = game.Players[player].Tefuda;
+    int lowest = -1;
+    for (int s = 0; s < kTefudaSlots; ++s) {
+        if (IsOfTuki(hand[s], m) && (lowest == -1 || hand[s] < hand[lowest])) lowest = s;
+    }
+    return lowest;
+}
+
+int TefudaTukiCount(const Game& game, int player, int m) {
+    int count = 0;
+    for (FudaCode code : game.Players[player].Tefuda) count += IsOfTuki(code, m) ? 1 : 0;
+    return count;
+}
+
+bool TukiToriExist(const Game& game, int m) {
+    for (const PlayerRecord& rec : game.Players) {
+        if (HoldsTuki(rec.ToriHikari, m) || HoldsTuki(rec.ToriTane, m) ||
+            HoldsTuki(rec.ToriTan, m) || HoldsTuki(rec.ToriKasu, m)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DecisionFuda(const Game& game, int player, int slot) {
+    if (slot < 0 || slot >= kTefudaSlots) Fatal("エラー発生(DecisionFuda)");
+    const int card = game.Players[player].Tefuda[slot];
+    if (card == kNoFuda) Fatal("エラー発生(DecisionFuda)");
+    const int m = TukiOf(card);
+    const int f = MatchBafuda(game, card).count;
+    const int h = TefudaTukiCount(game, player, m);
+    const bool t = TukiToriExist(game, m);
+    return f == 3 || (f == 2 && h == 2) || (f == 1 && (h == 3 || t)) || h == 4 || (t && h == 2);
+}
+
+int KaburareFuda(const Game& game, int m) {
+    if (m < 1 || m > 12) Fatal("エラー発生。(KaburareFuda)");
+    const int first = (m - 1) * 4;
+    for (int p = 0; p < kPlayers; ++p) {
+        const bool holds = m == 12 ? TorifudaCheck(game, p, 44)
+                                   : TorifudaCheck(game, p, first) &&
+                                         TorifudaCheck(game, p, first + 1);
+        if (holds) return p;
+    }
+    return -1;
+}
+
+}  // namespace hana
