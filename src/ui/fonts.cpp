@@ -1,0 +1,39 @@
+#include "ui/fonts.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace hana {
+
+void InstallFonts() {
+    QFont::insertSubstitutions(kMincho, {QStringLiteral("IPAPMincho")});
+    QFont::insertSubstitutions(kGothic, {QStringLiteral("IPAPGothic")});
+}
+
+double TwipsPerPixel() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+double NominalSize(double n, double twips, bool exact) {
+    const double size = n * twips / 15.0;
+    return exact ? size : std::floor(size + 1e-9);  // 16 x 15 / 15 must stay 16
+}
+
+QFont NominalFont(const QString& face, double n, bool bold, bool exact) {
+    const double size = std::max(1.0, NominalSize(n, TwipsPerPixel(), exact));
+    QFont font(face);
+    font.setPointSizeF(size);
+    font.setBold(bold);
+    return font;
+}
+
+void ControlMove(QWidget* control, int width, int height, int left, int top) {
+    control->setGeometry(left, top, width, height);
+}
+
+}  // namespace hana

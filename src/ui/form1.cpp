@@ -1,0 +1,213 @@
+#include "ui/form1.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+
+#include "core/kan_text.h"
+#include "ui/card_sheet.h"
+#include "ui/fonts.h"
+
+namespace hana {
+
+namespace {
+
+constexpr int kClientW = 1000;
+constexpr int kClientH = 680;
+
+// Field slot -> (column, row) of the field grid; 12..15 fill the free places.
+constexpr int kBafudaGrid[kBafudaSlots][2] = {
+    {0, 0}, {1, 0}, {2, 0}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {3, 1},
+    {3, 0}, {4, 0}, {3, 2}, {4, 2}, {4, 1}, {5, 0}, {5, 1}, {5, 2},
+};
+
+constexpr int kPlayerNameLeft[kPlayers] = {60, 540, 540};
+constexpr int kPlayerNameTop[kPlayers] = {325, 10, 333};
+constexpr int kSageStateLeft[kPlayers] = {170, 795, 795};
+constexpr int kSageStateTop[kPlayers] = {329, 14, 337};
+constexpr int kOyaMarkLeft[kPlayers] = {10, 500, 500};
+constexpr int kOyaMarkTop[kPlayers] = {320, 3, 326};
+constexpr int kToriLeft[kPlayers] = {5, 500, 500};
+constexpr int kToriTop[kPlayers] = {445, 120, 445};
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, double n, Qt::Alignment align) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(NominalFont(kMincho, n, true));
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+FudaBox* MakeBox(QWidget* parent, const QString& name, int index, QColor background, int width,
+                 int height, int left, int top) {
+    auto* box = new FudaBox(index, background, parent);
+    box->setObjectName(name + QStringLiteral("(%1)").arg(index));
+    box->move(left, top);
+    box->SetBoxSize(width, height);
+    return box;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("すもらき"));
+    BuildMenus();
+    BuildTable();
+    // The window is exactly the menu bar plus the 1000 x 680 table.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPoint Form1::BafudaPlace(int slot) {
+    return QPoint(35 + 73 * kBafudaGrid[slot][0], 10 + 100 * kBafudaGrid[slot][1]);
+}
+
+void Form1::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    menus[0] = bar->addMenu(QStringLiteral("ゲーム(&G)"));
+    NewGameItem = menus[0]->addAction(QStringLiteral("新規ゲーム(&N)"));
+    ResumeItem = menus[0]->addAction(QStringLiteral("保存ゲーム再開(&R)"));
+    menus[0]->addSeparator();
+    QuitItem = menus[0]->addAction(QStringLiteral("終了(&Q)"));
+
+    menus[1] = bar->addMenu(QStringLiteral("オプション(&O)"));
+    SettingsItem = menus[1]->addAction(QStringLiteral("設定(&E)"));
+    SpeedItem = menus[1]->addAction(QStringLiteral("表示速度(&S)"));
+    menus[1]->addSeparator();
+    RecordRoomItem = menus[1]->addAction(QStringLiteral("記録室(&R)"));
+
+    menus[2] = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    ContentsItem = menus[2]->addAction(QStringLiteral("目次(&I)"));
+    menus[2]->addSeparator();
+    TeyakuListItem = menus[2]->addAction(QStringLiteral("手役一覧(&T)"));
+    DekiyakuListItem = menus[2]->addAction(QStringLiteral("出来役一覧(&D)"));
+    menus[2]->addSeparator();
+    VersionItem = menus[2]->addAction(QStringLiteral("バージョン情報(&V)"));
+
+    // Resuming needs a saved game; the other commands that do nothing yet stay disabled
+    // until the parts of the game behind them are wired in.
+    for (QAction* item : {NewGameItem, ResumeItem, SettingsItem, RecordRoomItem, ContentsItem,
+                          TeyakuListItem, DekiyakuListItem, VersionItem}) {
+        item->setEnabled(false);
+    }
+}
+
+void Form1::BuildTable() {
+    auto* table = new QWidget(this);
+    table->setObjectName(QStringLiteral("Table"));
+    table->setFixedSize(kClientW, kClientH);
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Window, ToQColor(TableColor));
+    table->setPalette(palette);
+    table->setAutoFillBackground(true);
+    setCentralWidget(table);
+
+    const QColor tableColor = ToQColor(TableColor);
+    const QColor black = ToQColor(kBlack);
+    for (int i = 0; i < kTefudaSlots; ++i) {
+        myTefudas[i] =
+            MakeBox(table, QStringLiteral("myTefudas"), i, tableColor, 60, 80, 20 + 65 * i, 355);
+        com1Tefudas[i] =
+            MakeBox(table, QStringLiteral("com1Tefudas"), i, black, 57, 76, 520 + 62 * i, 38);
+        com2Tefudas[i] =
+            MakeBox(table, QStringLiteral("com2Tefudas"), i, black, 57, 76, 520 + 62 * i, 361);
+        connect(myTefudas[i], &FudaBox::clicked, this, &Form1::TefudaClicked);
+        connect(myTefudas[i], &FudaBox::doubleClicked, this, &Form1::TefudaDoubleClicked);
+    }
+    for (int p = 0; p < kPlayers; ++p) {
+        ToriFudas[p] = MakeBox(table, QStringLiteral("ToriFudas"), p, tableColor, 495, 198,
+                               kToriLeft[p], kToriTop[p]);
+    }
+    for (int s = 0; s < kBafudaSlots; ++s) {
+        const QPoint at = BafudaPlace(s);
+        Bafuda[s] = MakeBox(table, QStringLiteral("Bafuda"), s, tableColor, 70, 95, at.x(), at.y());
+        connect(Bafuda[s], &FudaBox::clicked, this, &Form1::BafudaClicked);
+    }
+    Yamafuda = MakeBox(table, QStringLiteral("Yamafuda"), 0, tableColor, 65, 90, 55, 110);
+    Yamafuda->setObjectName(QStringLiteral("Yamafuda"));
+
+    const double dpr = devicePixelRatioF();
+    QPixmap mark = QPixmap::fromImage(CardSheet::OyaMarkImage(CardSheet::ScaleFor(dpr)));
+    mark.setDevicePixelRatio(CardSheet::ScaleFor(dpr));
+    for (int p = 0; p < kPlayers; ++p) {
+        OyaMark[p] = new QLabel(table);
+        OyaMark[p]->setObjectName(QStringLiteral("OyaMark(%1)").arg(p));
+        OyaMark[p]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        OyaMark[p]->setPixmap(mark);
+        ControlMove(OyaMark[p], 30, 32, kOyaMarkLeft[p], kOyaMarkTop[p]);
+        OyaMark[p]->hide();
+    }
+
+    SageCanButton = new QPushButton(QStringLiteral("下げの取消"), table);
+    SageCanButton->setObjectName(QStringLiteral("SageCanButton"));
+    SageCanButton->setFont(NominalFont(kGothic, 10, false));
+    ControlMove(SageCanButton, 80, 22, 340, 327);
+    SageCanButton->setEnabled(false);
+
+    for (int p = 0; p < kPlayers; ++p) {
+        SageState[p] = MakeLabel(table, QStringLiteral("SageState(%1)").arg(p), 12, Qt::AlignRight);
+        QPalette blue = SageState[p]->palette();
+        blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        SageState[p]->setPalette(blue);
+        ControlMove(SageState[p], 162, 17, kSageStateLeft[p], kSageStateTop[p]);
+    }
+    for (int p = 0; p < kPlayers; ++p) {
+        PlayerName[p] =
+            MakeLabel(table, QStringLiteral("PlayerName(%1)").arg(p), 16, Qt::AlignLeft);
+        ControlMove(PlayerName[p], 145, 25, kPlayerNameLeft[p], kPlayerNameTop[p]);
+    }
+    TukiHyouzi = MakeLabel(table, QStringLiteral("TukiHyouzi"), 14, Qt::AlignLeft);
+    ControlMove(TukiHyouzi, 41, 25, 160, 650);
+    Oddslabel[0] = MakeLabel(table, QStringLiteral("Oddslabel(0)"), 13, Qt::AlignHCenter);
+    ControlMove(Oddslabel[0], 121, 25, 25, 650);
+    Oddslabel[1] = MakeLabel(table, QStringLiteral("Oddslabel(1)"), 16, Qt::AlignHCenter);
+    ControlMove(Oddslabel[1], 41, 25, 125, 140);
+    ProgressResult = MakeLabel(table, QStringLiteral("ProgressResult"), 14, Qt::AlignLeft);
+    ControlMove(ProgressResult, 769, 25, 220, 650);
+}
+
+FudaBox* Form1::Box(CardBox box) const {
+    switch (box.kind) {
+        case BoxKind::Bafuda:
+            return Bafuda.at(box.index);
+        case BoxKind::MyTefuda:
+            return myTefudas.at(box.index);
+        case BoxKind::Com1Tefuda:
+            return com1Tefudas.at(box.index);
+        case BoxKind::Com2Tefuda:
+            return com2Tefudas.at(box.index);
+        case BoxKind::Yamafuda:
+            return Yamafuda;
+        case BoxKind::ToriFudas:
+            return ToriFudas.at(box.index);
+    }
+    return nullptr;
+}
+
+void Form1::SetMenusEnabled(bool enabled) {
+    for (QMenu* menu : menus) menu->menuAction()->setEnabled(enabled);
+}
+
+void Form1::set_Form1(const Game& game) {
+    for (int p = 0; p < kPlayers; ++p) {
+        PlayerName[p]->setText(QString::fromStdString(game.PlayerNames[p]));
+        SageState[p]->clear();
+        OyaMark[p]->hide();
+    }
+    TukiHyouzi->setText(QString::number(game.TukiNo) + QStringLiteral("月"));
+    ProgressResult->setText(QString::fromStdString(ScoreLine(game)));
+    SageCanButton->setEnabled(false);
+
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - frameGeometry().width()) / 2, area.top() + 10);
+    }
+    show();
+}
+
+}  // namespace hana

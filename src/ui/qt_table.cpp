@@ -1,0 +1,154 @@
+#include "ui/qt_table.h"
+
+#include <QString>
+
+#include "ui/ba_hyouzi.h"
+#include "ui/card_sheet.h"
+#include "ui/form1.h"
+#include "ui/time_wait.h"
+
+namespace hana {
+
+namespace {
+
+const QRect kFudaPlace(0, 0, kFudaW, kFudaH);
+constexpr int kToriW = 57;
+constexpr int kToriH = 76;
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// One row of captured cards: card i's top-left at (left + step i, top).
+template <std::size_t N>
+void DrawToriRow(FudaBox* box, const std::array<FudaCode, N>& cards, int left, int step, int top) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (cards[i] == kNoFuda) continue;
+        box->DrawFudaScaled(cards[i],
+                            QRect(left + step * static_cast<int>(i), top, kToriW, kToriH));
+    }
+}
+
+}  // namespace
+
+void QtTable::BafudaDraw() {
+    for (FudaBox* box : form_.Bafuda) box->Clear();
+    for (int s = 0; s < kBafudaSlots; ++s) {
+        if (game_.BafudaCode[s] != kNoFuda) form_.Bafuda[s]->DrawFuda(game_.BafudaCode[s], {});
+        form_.Bafuda[s]->Refresh();
+    }
+}
+
+void QtTable::TefudaDraw() {
+    for (int s = 0; s < kTefudaSlots; ++s) {
+        FudaBox* box = form_.myTefudas[s];
+        box->Clear();
+        if (game_.Players[0].Tefuda[s] != kNoFuda) box->DrawFuda(game_.Players[0].Tefuda[s], {});
+        box->Refresh();
+    }
+}
+
+void QtTable::TorifudaDraw(int player) {
+    const PlayerRecord& rec = game_.Players.at(player);
+    FudaBox* box = form_.ToriFudas.at(player);
+    box->Clear();
+    DrawToriRow(box, rec.ToriHikari, 0, 30, 0);
+    DrawToriRow(box, rec.ToriTane, 190, 30, 0);
+    DrawToriRow(box, rec.ToriTan, 0, 40, 61);
+    DrawToriRow(box, rec.ToriKasu, 0, 24, 122);
+    box->Refresh();
+}
+
+void QtTable::ComTefudaBlank() {
+    for (int p = 1; p < kPlayers; ++p) {
+        for (int s = 0; s < kTefudaSlots; ++s) {
+            if (game_.Players[p].Tefuda[s] != kNoFuda) continue;
+            FudaBox* box = form_.Box(CardBox::Tefuda(p, s));
+            box->Fill(kFudaPlace, ToQColor(TableColor));
+            box->Refresh();
+        }
+    }
+}
+
+void QtTable::YamafudaBack() {
+    BoxFill(CardBox::Yamafuda(), kBlack);
+}
+
+void QtTable::BoxClear(CardBox box) {
+    FudaBox* b = form_.Box(box);
+    b->Clear();
+    b->Refresh();
+}
+
+void QtTable::BoxFill(CardBox box, Rgb colour) {
+    FudaBox* b = form_.Box(box);
+    b->Fill(kFudaPlace, ToQColor(colour));
+    b->Refresh();
+}
+
+void QtTable::FudaFrame(CardBox box, Rgb colour, int limit) {
+    FudaBox* b = form_.Box(box);
+    b->Frame(kFudaPlace, ToQColor(colour), limit);
+    b->Refresh();
+}
+
+void QtTable::YamafudaShow(FudaCode card, Rgb colour) {
+    const QPoint at(5, 10);
+    form_.Yamafuda->DrawFuda(card, at);
+    form_.Yamafuda->Frame(QRect(at, QSize(kFudaW, kFudaH)), ToQColor(colour), 2);
+    form_.Yamafuda->Refresh();
+    TimeWait(game_.DisplayWait);
+}
+
+void QtTable::BafudaPut(FudaCode card, int slot, Rgb colour) {
+    FudaBox* box = form_.Bafuda.at(slot);
+    const QPoint at(10, 15);
+    box->DrawFuda(card, at);
+    box->Frame(QRect(at, QSize(kFudaW, kFudaH)), ToQColor(colour), 2);
+    box->Refresh();
+    TimeWait(game_.DisplayWait);
+}
+
+void QtTable::SetTukiHyouzi(const std::string& text) {
+    form_.TukiHyouzi->setText(Text(text));
+}
+
+void QtTable::SetProgressResult(const std::string& text) {
+    form_.ProgressResult->setText(Text(text));
+}
+
+void QtTable::SetOddslabel(int index, const std::string& text) {
+    form_.Oddslabel.at(index)->setText(Text(text));
+}
+
+void QtTable::SetSageState(int player, const std::string& text) {
+    form_.SageState.at(player)->setText(Text(text));
+}
+
+void QtTable::SetSageCanButtonEnabled(bool enabled) {
+    form_.SageCanButton->setEnabled(enabled);
+}
+
+void QtTable::SetOyaMarkVisible(int player, bool visible) {
+    form_.OyaMark.at(player)->setVisible(visible);
+}
+
+void QtTable::SetMainWindowEnabled(bool enabled) {
+    form_.setEnabled(enabled);
+}
+
+void QtTable::SetMenusEnabled(bool enabled) {
+    form_.SetMenusEnabled(enabled);
+}
+
+void QtTable::TimeWait(double seconds) {
+    hana::TimeWait(seconds);
+}
+
+bool QtTable::BaHyouziShow(const std::string& baName) {
+    BaHyouzi window(Text(baName), &form_);
+    window.exec();
+    return window.DoNotShowAgain();
+}
+
+}  // namespace hana

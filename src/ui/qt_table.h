@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/game.h"
+#include "core/table.h"
+
+namespace hana {
+
+class Form1;
+
+// The card table on the screen: draws the game it was built on into the main window.
+class QtTable final : public Table {
+  public:
+    QtTable(const Game& game, Form1& form) : game_(game), form_(form) {}
+
+    void BafudaDraw() override;
+    void TefudaDraw() override;
+    void TorifudaDraw(int player) override;
+    void ComTefudaBlank() override;
+    void YamafudaBack() override;
+    void BoxClear(CardBox box) override;
+    void BoxFill(CardBox box, Rgb colour) override;
+    void FudaFrame(CardBox box, Rgb colour, int limit) override;
+    void YamafudaShow(FudaCode card, Rgb colour) override;
+    void BafudaPut(FudaCode card, int slot, Rgb colour) override;
+    void SetTukiHyouzi(const std::string& text) override;
+    void SetProgressResult(const std::string& text) override;
+    void SetOddslabel(int index, const std::string& text) override;
+    void SetSageState(int player, const std::string& text) override;
+    void SetSageCanButtonEnabled(bool enabled) override;
+    void SetOyaMarkVisible(int player, bool visible) override;
+    void SetMainWindowEnabled(bool enabled) override;
+    void SetMenusEnabled(bool enabled) override;
+    void TimeWait(double seconds) override;
+    bool BaHyouziShow(const std::string& baName) override;
+
+  private:
+    const Game& game_;
+    Form1& form_;
+};
+
+}  // namespace hana

@@ -1,0 +1,78 @@
+#include "ui/sokudo.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "ui/dialog_frame.h"
+#include "ui/fonts.h"
+
+namespace hana {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double n,
+                  Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(NominalFont(kMincho, n, true));
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), game_(game), settings_(settings) {
+    setWindowTitle(QStringLiteral("表示速度の設定"));
+    FixDialog(this, 260, 130);
+
+    ControlMove(MakeLabel(this, "Label1", QStringLiteral("表示速度"), 11, Qt::AlignLeft), 75, 25,
+                100, 10);
+    ControlMove(MakeLabel(this, "Label2(0)", QStringLiteral("速"), 12, Qt::AlignLeft), 25, 15, 0,
+                37);
+    ControlMove(MakeLabel(this, "Label2(1)", QStringLiteral("遅"), 12, Qt::AlignLeft), 25, 15, 235,
+                37);
+
+    bar_ = new QScrollBar(Qt::Horizontal, this);
+    bar_->setObjectName(QStringLiteral("HScroll1"));
+    bar_->setRange(0, 300);
+    bar_->setSingleStep(1);
+    bar_->setPageStep(10);
+    ControlMove(bar_, 200, 20, 30, 35);
+
+    value_ = MakeLabel(this, "Label3", QString(), 11, Qt::AlignHCenter);
+    ControlMove(value_, 50, 15, 110, 60);
+
+    auto* ok = new QPushButton(QStringLiteral("O,K."), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setFont(NominalFont(kGothic, 10, false));
+    ControlMove(ok, 65, 25, 40, 85);
+    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setFont(NominalFont(kGothic, 10, false));
+    ControlMove(cancel, 90, 25, 120, 85);
+
+    connect(bar_, &QScrollBar::valueChanged, value_,
+            [this](int value) { value_->setText(QString::number(value)); });
+    connect(ok, &QPushButton::clicked, this, &Sokudo::Accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    const int value = static_cast<int>(std::lround(game_.DisplayWait * 100));
+    bar_->setValue(value);
+    value_->setText(QString::number(bar_->value()));
+}
+
+void Sokudo::Accept() {
+    game_.DisplayWait = bar_->value() / 100.0;
+    settings_.DisplayWaitWrite(game_);
+    accept();
+}
+
+void set_Sokudo(Game& game, SettingsStore& settings, QWidget* parent) {
+    Sokudo dialog(game, settings, parent);
+    dialog.exec();
+}
+
+}  // namespace hana
