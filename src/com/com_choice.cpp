@@ -113,7 +113,9 @@ ComChoice ComTefudaChoiceWithPass(Game& game, int player) {
     return {};
 }
 
-int ComTefudaChoice(Game& game, int player) { return ComTefudaChoiceWithPass(game, player).slot; }
+int ComTefudaChoice(Game& game, int player) {
+    return ComTefudaChoiceWithPass(game, player).slot;
+}
 
 int ComBafudaChoice(const Game& game, int s1, int s2) {
     return FudaPoint(game.BafudaCode[s2]) < FudaPoint(game.BafudaCode[s1]) ? s1 : s2;

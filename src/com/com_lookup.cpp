@@ -9,7 +9,9 @@ namespace hana {
 namespace {
 
 // False for an empty slot: -1 / 4 + 1 would be January.
-bool IsOfTuki(int code, int m) { return code >= 0 && TukiOf(code) == m; }
+bool IsOfTuki(int code, int m) {
+    return code >= 0 && TukiOf(code) == m;
+}
 
 template <typename Array>
 bool HoldsTuki(const Array& array, int m) {
@@ -21,7 +23,9 @@ bool HoldsTuki(const Array& array, int m) {
 
 }  // namespace
 
-bool BaTukiExist(const Game& game, int m) { return HoldsTuki(game.BafudaCode, m); }
+bool BaTukiExist(const Game& game, int m) {
+    return HoldsTuki(game.BafudaCode, m);
+}
 
 int TefudaTukiLowest(const Game& game, int player, int m) {
     const auto& hand = game.Players[player].Tefuda;
@@ -63,9 +67,9 @@ int KaburareFuda(const Game& game, int m) {
     if (m < 1 || m > 12) Fatal("エラー発生。(KaburareFuda)");
     const int first = (m - 1) * 4;
     for (int p = 0; p < kPlayers; ++p) {
-        const bool holds = m == 12 ? TorifudaCheck(game, p, 44)
-                                   : TorifudaCheck(game, p, first) &&
-                                         TorifudaCheck(game, p, first + 1);
+        const bool holds = m == 12
+                               ? TorifudaCheck(game, p, 44)
+                               : TorifudaCheck(game, p, first) && TorifudaCheck(game, p, first + 1);
         if (holds) return p;
     }
     return -1;

@@ -5,7 +5,9 @@
 namespace hana {
 
 // Months here run 1..12: the month of a card is code / 4 + 1.
-constexpr int TukiOf(int code) { return code / 4 + 1; }
+constexpr int TukiOf(int code) {
+    return code / 4 + 1;
+}
 
 // True when a field slot holds a card of month m.
 bool BaTukiExist(const Game& game, int m);

@@ -21,11 +21,16 @@ constexpr std::array<FudaCode, 9> kRibbonCandidates{1, 5, 9, 21, 33, 37, 13, 17,
 std::span<const FudaCode> PlanCandidates(int plan) {
     switch (plan) {
         case 0:
-        case 1: return kLightCandidates;
-        case 2: return kRibbonCandidates;
-        case 3: return kAotanCards;
-        case 4: return kAkatanCards;
-        default: Fatal("エラー発生(FudaCodeWrite)");
+        case 1:
+            return kLightCandidates;
+        case 2:
+            return kRibbonCandidates;
+        case 3:
+            return kAotanCards;
+        case 4:
+            return kAkatanCards;
+        default:
+            Fatal("エラー発生(FudaCodeWrite)");
     }
 }
 
