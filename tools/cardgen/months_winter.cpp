@@ -297,6 +297,7 @@ void KiriLeaf(QPainter& p, QPointF base, qreal size, qreal angleDeg) {
     p.setPen(QPen(QColor(214, 210, 226), 0.8));
     p.setBrush(g);
     p.drawPath(leaf);
+    p.setClipPath(leaf, Qt::IntersectClip);
     p.setPen(QPen(kKiriLeaf.lighter(170), 0.5));
     p.drawLine(QPointF(0, 0), QPointF(0, -size));
     for (int side : {-1, 1}) {
@@ -323,13 +324,17 @@ void KiriSpike(QPainter& p, QPointF foot, qreal height) {
     Disc(p, foot - QPointF(0, height), 1.4, kKiriFlower, kKiriFlower.darker(160), 0.4);
 }
 
-void KiriPlant(QPainter& p, qreal leafTop) {
-    KiriSpike(p, {12, leafTop}, 26);
-    KiriSpike(p, {30, leafTop - 10}, 28);
-    KiriSpike(p, {48, leafTop}, 26);
-    KiriLeaf(p, {20, 80}, 24, -48);
-    KiriLeaf(p, {40, 80}, 24, 48);
-    KiriLeaf(p, {30, 80}, 28, 0);
+// Laid out like the paulownia crest: three spikes over three fanned leaves. The plant is
+// symmetric, so the second plain card lifts its side spikes instead of mirroring.
+void KiriPlant(QPainter& p, bool tallSides) {
+    const qreal side = tallSides ? 34 : 26;
+    const qreal middle = tallSides ? 24 : 32;
+    KiriSpike(p, {12, 50}, side);
+    KiriSpike(p, {30, 44}, middle);
+    KiriSpike(p, {48, 50}, side);
+    KiriLeaf(p, {26, 78}, 22, -58);
+    KiriLeaf(p, {34, 78}, 22, 58);
+    KiriLeaf(p, {30, 80}, 25, 0);
 }
 
 void Phoenix(QPainter& p) {
@@ -382,8 +387,8 @@ void Phoenix(QPainter& p) {
 void DrawKiri(QPainter& p, int rank) {
     if (rank == 0) {
         FillGradient(p, {0, 0, kCardW, kCardH}, QColor(240, 120, 50), QColor(250, 210, 120));
-        KiriLeaf(p, {28, 84}, 18, -55);
-        KiriLeaf(p, {32, 84}, 18, 55);
+        KiriLeaf(p, {24, 82}, 18, -55);
+        KiriLeaf(p, {36, 82}, 18, 55);
         Phoenix(p);
         return;
     }
@@ -392,8 +397,7 @@ void DrawKiri(QPainter& p, int rank) {
         p.fillRect(QRectF(0, 40, kCardW, 40), QColor(246, 214, 40));
         p.fillRect(QRectF(0, 39, kCardW, 1.4), ink::kBlack);
     }
-    if (rank == 3) Mirror(p);
-    KiriPlant(p, 50);
+    KiriPlant(p, rank == 3);
 }
 
 }  // namespace hana::cardgen
