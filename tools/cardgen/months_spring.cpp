@@ -104,6 +104,11 @@ void PlumBranch(QPainter& p) {
 }
 
 void Warbler(QPainter& p) {
+    p.save();
+    // Drawn a little large so the small bird holds its own against the blossom.
+    p.translate(36, 62);
+    p.scale(1.25, 1.25);
+    p.translate(-36, -62);
     const QColor olive(128, 150, 50);
     const QColor dark(80, 100, 30);
     QPainterPath tail;
@@ -136,6 +141,7 @@ void Warbler(QPainter& p) {
     p.setPen(QPen(ink::kBlack, 0.6));
     p.drawLine(QPointF(32, 66), QPointF(31, 70));
     p.drawLine(QPointF(35, 66), QPointF(35, 70));
+    p.restore();
 }
 
 }  // namespace
