@@ -8,17 +8,17 @@ namespace hana {
 
 namespace {
 
-// False for an empty slot: -1 / 4 + 1 would be January.
+// A range test, so an empty slot (-1, which divides into January) never matches.
 bool IsOfTuki(int code, int m) {
-    return code >= 0 && TukiOf(code) == m;
+    return static_cast<unsigned>(code - (m - 1) * 4) < 4u;
 }
 
+// Every slot is tested, without an early exit, so that the loop vectorises.
 template <typename Array>
 bool HoldsTuki(const Array& array, int m) {
-    for (FudaCode code : array) {
-        if (IsOfTuki(code, m)) return true;
-    }
-    return false;
+    int found = 0;
+    for (FudaCode code : array) found |= IsOfTuki(code, m);
+    return found != 0;
 }
 
 }  // namespace
