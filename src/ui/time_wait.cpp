@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace hana {
@@ -16,7 +17,7 @@ void TimeWait(double seconds) {
     // end; the clock is checked again whenever the loop returns.
     for (qint64 left = total; left > 0; left = total - clock.nsecsElapsed()) {
         QEventLoop loop;
-        const int ms = static_cast<int>((left + 999'999) / 1'000'000);
+        const int ms = static_cast<int>(std::min<qint64>((left + 999'999) / 1'000'000, 1 << 30));
         QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     }
