@@ -6,8 +6,7 @@
 #include "com/card_priority.h"
 #include "core/card_array.h"
 #include "core/game.h"
-#include "core/month_start.h"
-#include "support/fake_table.h"
+#include "support/month_game.h"
 
 namespace hana::test {
 
@@ -22,9 +21,7 @@ struct Position {
 // The state right after the month reset, with the ranking made and the position laid out;
 // the hand belongs to the given player.
 inline Game MakeGame(int player, const Position& pos) {
-    Game game;
-    FakeTable table(game);
-    MonthReset(game, table);
+    Game game = AfterMonthReset();
     CardPriorityMake(game);
     for (std::size_t s = 0; s < pos.hand.size(); ++s) {
         game.Players[player].Tefuda[s] = static_cast<FudaCode>(pos.hand[s]);

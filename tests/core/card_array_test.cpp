@@ -4,27 +4,17 @@
 
 #include <vector>
 
+#include "support/month_game.h"
+
 namespace hana {
 namespace {
-
-Game EmptyField() {
-    Game game;
-    game.BafudaCode.fill(kNoFuda);
-    for (PlayerRecord& rec : game.Players) {
-        rec.ToriHikari.fill(kNoFuda);
-        rec.ToriTane.fill(kNoFuda);
-        rec.ToriTan.fill(kNoFuda);
-        rec.ToriKasu.fill(kNoFuda);
-    }
-    return game;
-}
 
 std::vector<int> Slots(const BafudaMatch& m) {
     return {m.slots.begin(), m.slots.begin() + m.count};
 }
 
 TEST(MatchBafuda, EmptySlotsAroundJanuaryCardsAreNotJanuary) {
-    Game game = EmptyField();
+    Game game = test::AfterMonthReset();
     game.BafudaCode[1] = 2;   // January chaff between empty slots
     game.BafudaCode[5] = 0;   // January light
     game.BafudaCode[7] = 4;   // February
@@ -36,13 +26,13 @@ TEST(MatchBafuda, EmptySlotsAroundJanuaryCardsAreNotJanuary) {
 }
 
 TEST(MatchBafuda, FindsAllFourOfAMonthOnTheDealtField) {
-    Game game = EmptyField();
+    Game game = test::AfterMonthReset();
     game.BafudaCode = {9, 40, 11, 8, 10, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     EXPECT_EQ(Slots(MatchBafuda(game, 8)), (std::vector<int>{0, 2, 3, 4}));
 }
 
 TEST(TorifudaStore, EachCardGoesToItsKindInListOrderAfterEarlierCaptures) {
-    Game game = EmptyField();
+    Game game = test::AfterMonthReset();
     game.Players[1].ToriKasu[0] = 2;
     const FudaCode cards[] = {40, 41, 42, 43, 45, 29, 44};
     TorifudaStore(game, 1, cards);

@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/month_game.h"
+
 namespace hana {
 namespace {
 
-Game EmptyCaptures() {
-    Game game;
-    for (PlayerRecord& rec : game.Players) {
-        rec.ToriHikari.fill(kNoFuda);
-        rec.ToriTane.fill(kNoFuda);
-        rec.ToriTan.fill(kNoFuda);
-        rec.ToriKasu.fill(kNoFuda);
-    }
-    return game;
-}
-
 TEST(TorifudaCheck, SearchesEverySlotOfAllFourArraysOfThatPlayerOnly) {
-    Game game = EmptyCaptures();
+    Game game = test::AfterMonthReset();
     PlayerRecord& rec = game.Players[1];
     rec.ToriHikari[4] = 44;
     rec.ToriTane[8] = 41;

@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "modal.h"
 #include "pixels.h"
+#include "support/month_game.h"
 #include "ui/ba_hyouzi.h"
 #include "ui/card_sheet.h"
 #include "ui/fonts.h"
@@ -23,20 +24,6 @@ namespace {
 
 QImage Card(int code) {
     return CardSheet::Image(1).copy(CardSheet::FudaRect(code, 1));
-}
-
-// A game with every card array empty, as after a month reset.
-Game EmptyGame() {
-    Game game;
-    game.BafudaCode.fill(kNoFuda);
-    for (PlayerRecord& rec : game.Players) {
-        rec.Tefuda.fill(kNoFuda);
-        rec.ToriHikari.fill(kNoFuda);
-        rec.ToriTane.fill(kNoFuda);
-        rec.ToriTan.fill(kNoFuda);
-        rec.ToriKasu.fill(kNoFuda);
-    }
-    return game;
 }
 
 // How far a pixel lies inside `rect`: 0 on its border, -1 outside.
@@ -57,7 +44,7 @@ class QtTableTest : public QObject {
     }
 
     void bafudaDraw() {
-        Game game = EmptyGame();
+        Game game = test::AfterMonthReset();
         Form1 form;
         QtTable table(game, form);
         game.BafudaCode[0] = 5;
@@ -79,7 +66,7 @@ class QtTableTest : public QObject {
     }
 
     void tefudaDraw() {
-        Game game = EmptyGame();
+        Game game = test::AfterMonthReset();
         Form1 form;
         QtTable table(game, form);
         game.Players[0].Tefuda = {0, 9, 18, 27, 36, 45, kNoFuda};
@@ -103,7 +90,7 @@ class QtTableTest : public QObject {
     void fudaFrame() {
         QFETCH(int, player);
         QFETCH(int, limit);
-        Game game = EmptyGame();
+        Game game = test::AfterMonthReset();
         Form1 form;
         QtTable table(game, form);
         game.BafudaCode[2] = 30;
@@ -154,7 +141,7 @@ class QtTableTest : public QObject {
                 if (FudaPoint(c) == points[k]) ofKind[k].push_back(static_cast<FudaCode>(c));
             }
         }
-        Game game = EmptyGame();
+        Game game = test::AfterMonthReset();
         Form1 form;
         QtTable table(game, form);
         PlayerRecord& rec = game.Players[2];
@@ -178,7 +165,7 @@ class QtTableTest : public QObject {
     }
 
     void pile() {
-        Game game = EmptyGame();
+        Game game = test::AfterMonthReset();
         Form1 form;
         QtTable table(game, form);
         table.BoxClear(CardBox::Yamafuda());
@@ -207,7 +194,7 @@ class QtTableTest : public QObject {
 
     // The arriving card lies at (10, 15) over the field card, which shows above and left.
     void bafudaPut() {
-        Game game = EmptyGame();
+        Game game = test::AfterMonthReset();
         Form1 form;
         QtTable table(game, form);
         game.BafudaCode[4] = 8;
@@ -225,7 +212,7 @@ class QtTableTest : public QObject {
     }
 
     void computerHands() {
-        Game game = EmptyGame();
+        Game game = test::AfterMonthReset();
         Form1 form;
         QtTable table(game, form);
         game.Players[1].Tefuda = {1, 2, 3, 4, 5, 6, 7};
@@ -244,7 +231,7 @@ class QtTableTest : public QObject {
     }
 
     void labelsAndControls() {
-        Game game = EmptyGame();
+        Game game = test::AfterMonthReset();
         Form1 form;
         QtTable table(game, form);
         table.SetTukiHyouzi("１月");
@@ -279,7 +266,7 @@ class QtTableTest : public QObject {
 
     void baHyouzi() {
         QFETCH(bool, tick);
-        Game game = EmptyGame();
+        Game game = test::AfterMonthReset();
         Form1 form;
         QtTable table(game, form);
         form.set_Form1(game);
