@@ -21,6 +21,7 @@ class NoMonthSteps final : public hana::MonthSteps {
   public:
     void TeyakuStart(hana::Game&) override {}
     void ComOyaPlay(hana::Game&) override {}
+    void TeyakuFukikesi(hana::Game&) override {}
 };
 
 void DealOneMonthForShow(hana::Game& game, hana::Table& table, hana::SettingsStore& settings) {

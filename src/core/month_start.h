@@ -12,13 +12,15 @@ namespace hana {
 
 using Deck = std::array<FudaCode, kDeckSize>;
 
-// The two steps of the month start that belong to other parts of the game: the hand
-// combinations and a computer dealer's opening turns. The game wires them in.
+// The steps of a month that belong to other parts of the game: the hand combinations
+// (found and paid at the deal, blown out by a special end) and a computer dealer's
+// opening turns. The game wires them in.
 class MonthSteps {
   public:
     virtual ~MonthSteps() = default;
     virtual void TeyakuStart(Game& game) = 0;
     virtual void ComOyaPlay(Game& game) = 0;
+    virtual void TeyakuFukikesi(Game& game) = 0;
 };
 
 // Empties the month's state and the table pictures.

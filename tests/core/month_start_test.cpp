@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "core/card_array.h"
 #include "core/kan_text.h"
+#include "core/table_clear.h"
 #include "support/fake_table.h"
 #include "support/scripted_random.h"
 
@@ -188,6 +190,7 @@ struct RecordingSteps : MonthSteps {
     void ComOyaPlay(Game& game) override {
         table.calls.push_back("ComOyaPlay " + std::to_string(game.OyaPlayer));
     }
+    void TeyakuFukikesi(Game&) override { table.calls.push_back("TeyakuFukikesi"); }
     test::FakeTable& table;
 };
 
@@ -369,6 +372,25 @@ TEST(BaName, StoredPairsAndTheDamagedRate) {
     EXPECT_EQ(BaName(1, 1), "小場");
     EXPECT_EXIT(BaName(3, 1), ::testing::ExitedWithCode(1), "エラー発生\\(BaName\\)");
     EXPECT_EXIT(BaName(0, 0), ::testing::ExitedWithCode(1), "エラー発生\\(BaName\\)");
+}
+
+TEST(TableClearTest, EmptiesEveryBoxAndShowsZeroScores) {
+    Game game;
+    game.PlayerNames = {"太郎", "助三郎", "格之進"};
+    game.Players[1].Score = 30;
+    game.TukiNo = 13;
+    test::FakeTable table(game);
+    TableClear(game, table);
+    const auto calls = table.Take();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& c) { return c.rfind("BoxClear", 0) == 0; }),
+              kBafudaSlots + 3 * kTefudaSlots + 3 + 1);
+    EXPECT_THAT(calls, testing::Contains("ProgressResult 太郎： 0貫 0点    助三郎： 0貫 0点    "
+                                         "格之進： 0貫 0点"));
+    EXPECT_THAT(calls, testing::Contains("TukiHyouzi 0月"));
+    EXPECT_THAT(calls, testing::Contains("Oddslabel(0) "));
+    EXPECT_THAT(calls, testing::Contains("OyaMark(2) hidden"));
+    EXPECT_EQ(game.Players[1].Score, 30);
 }
 
 }  // namespace

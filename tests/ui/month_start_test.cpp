@@ -25,6 +25,7 @@ class NoSteps final : public MonthSteps {
   public:
     void TeyakuStart(Game&) override {}
     void ComOyaPlay(Game&) override {}
+    void TeyakuFukikesi(Game&) override {}
 };
 
 class CountingSettings final : public SettingsStore {
