@@ -1,5 +1,6 @@
 #include "ui/record_room.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
@@ -7,6 +8,7 @@
 
 #include "ui/dialog_frame.h"
 #include "ui/fonts.h"
+#include "ui/form1.h"
 
 namespace hana {
 
@@ -166,6 +168,12 @@ void set_RecordRoom(const Game& game, RecordRoomFile& file, QWidget* parent) {
     RecordRoom room(game.PlayerNames, file, parent);
     room.RecordShow(RecordShowFigures(*stats));
     room.exec();
+}
+
+void ConnectRecordRoom(Form1& form, const Game& game, RecordRoomFile& file) {
+    form.RecordRoomItem->setEnabled(true);
+    QObject::connect(form.RecordRoomItem, &QAction::triggered, &form,
+                     [&form, &game, &file] { set_RecordRoom(game, file, &form); });
 }
 
 }  // namespace hana

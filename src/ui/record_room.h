@@ -12,6 +12,8 @@ class QLabel;
 
 namespace hana {
 
+class Form1;
+
 // Where the records room reads the statistics and erases them.
 class RecordRoomFile {
   public:
@@ -45,5 +47,8 @@ class RecordRoom : public QDialog {
 // Lays out the records room, fills it from the statistics and shows it modally. A file
 // that cannot be read is reported instead.
 void set_RecordRoom(const Game& game, RecordRoomFile& file, QWidget* parent);
+
+// Opens the records room from the option menu's "記録室(&R)".
+void ConnectRecordRoom(Form1& form, const Game& game, RecordRoomFile& file);
 
 }  // namespace hana

@@ -1,6 +1,7 @@
 #include "ui/record_room.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "core/game.h"
 #include "modal.h"
 #include "ui/fonts.h"
+#include "ui/form1.h"
 
 using namespace hana;
 
@@ -206,6 +208,26 @@ class RecordRoomTest : public QObject {
         QCOMPARE(again.texts.at("myTyakujunCount(3)"), erased ? "0％" : "33％");
         QCOMPARE(again.texts.at("com2TyakujunCount(8)"), erased ? "0貫 0点" : "-2貫 -6点");
         QCOMPARE(again.texts.at("com2DekiyakuCount(23)"), erased ? "0" : "2");
+    }
+
+    void openedFromTheOptionMenu() {
+        MemoryRecords file;
+        file.records = SomeGames();
+        Game game;
+        game.PlayerNames = {"花子", "助三郎", "格之進"};
+        Form1 form;
+        form.set_Form1(game);
+        ConnectRecordRoom(form, game, file);
+        QString title, winRate;
+        test::AnswerModal([&](QWidget* room) {
+            title = room->windowTitle();
+            winRate = LabelText(room, "myTyakujunCount(3)");
+            room->close();
+        });
+        QVERIFY(form.RecordRoomItem->isEnabled());
+        form.RecordRoomItem->trigger();
+        QCOMPARE(title, QStringLiteral("記録室"));
+        QCOMPARE(winRate, QStringLiteral("33％"));
     }
 };
 
