@@ -65,8 +65,8 @@ class Judge {
         });
     }
     int Count(int points) const {
-        return static_cast<int>(
-            std::count_if(hand_.begin(), hand_.end(), [&](FudaCode c) { return FudaPoint(c) == points; }));
+        return static_cast<int>(std::count_if(hand_.begin(), hand_.end(),
+                                              [&](FudaCode c) { return FudaPoint(c) == points; }));
     }
 
     void OneSanbon(int month);
@@ -187,9 +187,8 @@ std::string TukiPattern(const TefudaCards& hand) {
 }
 
 bool KarasuCheck(const TefudaCards& hand) {
-    return std::all_of(hand.begin(), hand.end(), [](FudaCode c) {
-        return FudaPoint(c) == 1 || (c >= 40 && c <= 43);
-    });
+    return std::all_of(hand.begin(), hand.end(),
+                       [](FudaCode c) { return FudaPoint(c) == 1 || (c >= 40 && c <= 43); });
 }
 
 void TeyakuCheck(Game& game, Table& table) {

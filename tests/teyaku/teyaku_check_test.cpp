@@ -49,10 +49,12 @@ const HandCase kHands[] = {
      {1, 3, 5}},
     {"三本 with December's light", {44, 4, 45, 9, 46, 14, 18}, {kSanbon}, "12", {0, 2, 4}},
     {"立三本 in May (1123)", {2, 16, 3, 17, 6, 18, 10}, {kTatesanbon}, "05", {1, 3, 5}},
-    {"二立三本, April and July", {24, 12, 25, 13, 26, 14, 2}, {kNitatesanbon}, "0407",
+    {"二立三本, April and July",
+     {24, 12, 25, 13, 26, 14, 2},
+     {kNitatesanbon},
+     "0407",
      {0, 1, 2, 3, 4, 5}},
-    {"二三本, January and March", {8, 9, 10, 0, 1, 2, 14}, {kNisanbon}, "0103",
-     {0, 1, 2, 3, 4, 5}},
+    {"二三本, January and March", {8, 9, 10, 0, 1, 2, 14}, {kNisanbon}, "0103", {0, 1, 2, 3, 4, 5}},
     {"二立三本 with December's chaff, February first in the text",
      {45, 46, 47, 4, 5, 6, 10},
      {kNitatesanbon},
@@ -60,12 +62,18 @@ const HandCase kHands[] = {
      {0, 1, 2, 3, 4, 5}},
     {"光一 before からす", {2, 6, 40, 10, 14, 18, 22}, {kPikaichi}, "", {0, 1, 3, 4, 5, 6}},
     {"光一 (a) with card 41", {40, 41, 2, 6, 10, 14, 18}, {kPikaichi}, "", {1, 2, 3, 4, 5, 6}},
-    {"光一 (b): card 40 and another light", {0, 40, 6, 10, 14, 18, 22}, {kPikaichi}, "",
+    {"光一 (b): card 40 and another light",
+     {0, 40, 6, 10, 14, 18, 22},
+     {kPikaichi},
+     "",
      {1, 2, 3, 4, 5, 6}},
     {"からす before 十一", {41, 2, 6, 10, 14, 18, 22}, {kKarasu}, "", {0, 1, 2, 3, 4, 5, 6}},
     {"からす before 短一", {2, 42, 6, 10, 14, 18, 22}, {kKarasu}, "", {0, 1, 2, 3, 4, 5, 6}},
     {"十一 (a)", {2, 4, 10, 14, 18, 22, 26}, {kToichi}, "", {0, 2, 3, 4, 5, 6}},
-    {"十一 (b): card 29 and card 41", {29, 2, 6, 41, 10, 14, 18}, {kToichi}, "",
+    {"十一 (b): card 29 and card 41",
+     {29, 2, 6, 41, 10, 14, 18},
+     {kToichi},
+     "",
      {1, 2, 3, 4, 5, 6}},
     {"赤 with card 42", {42, 1, 6, 10, 14, 18, 22}, {kAka}, "", {2, 3, 4, 5, 6}},
     {"短一", {1, 6, 10, 14, 18, 22, 26}, {kTanichi}, "", {1, 2, 3, 4, 5, 6}},
@@ -105,8 +113,8 @@ TEST(TeyakuCheck, FindsEachHandsTeyakuTextAndCards) {
 
 TEST(TeyakuCheck, JudgesEveryPlayerOnItsOwn) {
     Game game = test::AfterMonthReset();
-    game.Players[0].Tefuda = {40, 2, 6, 10, 14, 18, 22};   // 光一
-    game.Players[1].Tefuda = {4, 12, 3, 11, 23, 30, 34};   // nothing
+    game.Players[0].Tefuda = {40, 2, 6, 10, 14, 18, 22};    // 光一
+    game.Players[1].Tefuda = {4, 12, 3, 11, 23, 30, 34};    // nothing
     game.Players[2].Tefuda = {24, 25, 26, 27, 32, 33, 35};  // 四三
     test::FakeTable table(game);
     TeyakuCheck(game, table);
@@ -130,9 +138,9 @@ TEST(TeyakuFudaShow, FramesTheHumansCardAndTurnsTheComputersUp) {
     TeyakuFudaShow(game, table, 0, 3);
     TeyakuFudaShow(game, table, 2, 6);
     TeyakuFudaShow(game, table, 3, 0);
-    EXPECT_THAT(table.calls, ElementsAre("TeyakuFudaDraw myTefudas(3) 17",
-                                         "FudaFrame myTefudas(3) 0,255,0 3",
-                                         "TeyakuFudaDraw com2Tefudas(6) 45"));
+    EXPECT_THAT(table.calls,
+                ElementsAre("TeyakuFudaDraw myTefudas(3) 17", "FudaFrame myTefudas(3) 0,255,0 3",
+                            "TeyakuFudaDraw com2Tefudas(6) 45"));
 }
 
 TEST(TeyakuValues, NamesAndValuesOutsideTheTable) {

@@ -98,11 +98,11 @@ TEST(TeyakuStart, PikaichiAndShisanAtASmallField) {
 
     ASSERT_EQ(table.teyakuHyous.size(), 1u);
     const auto& cells = table.teyakuHyous[0].Cells;
-    EXPECT_THAT(std::vector<TeyakuCell>(cells.begin(), cells.begin() + 8),
-                ElementsAre(TeyakuCell{"光一", kBlack}, TeyakuCell{"8貫", kBlack},
-                            TeyakuCell{"-4貫", kRed}, TeyakuCell{"-4貫", kRed},
-                            TeyakuCell{"四三", kBlack}, TeyakuCell{"-20貫", kRed},
-                            TeyakuCell{"-20貫", kRed}, TeyakuCell{"40貫", kBlack}));
+    EXPECT_THAT(
+        std::vector<TeyakuCell>(cells.begin(), cells.begin() + 8),
+        ElementsAre(TeyakuCell{"光一", kBlack}, TeyakuCell{"8貫", kBlack}, TeyakuCell{"-4貫", kRed},
+                    TeyakuCell{"-4貫", kRed}, TeyakuCell{"四三", kBlack}, TeyakuCell{"-20貫", kRed},
+                    TeyakuCell{"-20貫", kRed}, TeyakuCell{"40貫", kBlack}));
     EXPECT_THAT(table.teyakuHyous[0].TeyakuScore,
                 ElementsAre(TeyakuCell{"-12貫", kRed}, TeyakuCell{"-24貫", kRed},
                             TeyakuCell{"36貫", kBlack}));
@@ -124,8 +124,8 @@ TEST(TeyakuStart, TwoTeyakuOfOnePlayerInIndexOrder) {
     EXPECT_EQ(cells[9], (TeyakuCell{"-6貫×4", kRed}));
     EXPECT_EQ(cells[12].text, "-");
     // 36 + 48 + 72 ten from each opponent, at four times the rate.
-    EXPECT_EQ(Scores(game), (std::array<int, 3>{4 * (72 - 48 - 72), 4 * (-36 - 48 - 72),
-                                                4 * (-36 + 96 + 144)}));
+    EXPECT_EQ(Scores(game),
+              (std::array<int, 3>{4 * (72 - 48 - 72), 4 * (-36 - 48 - 72), 4 * (-36 + 96 + 144)}));
 }
 
 TEST(TeyakuStart, ScoresStopAtTheSixteenBitLimit) {
@@ -139,8 +139,8 @@ TEST(TeyakuStart, ScoresStopAtTheSixteenBitLimit) {
 }
 
 TEST(TeyakuFukikesi, TakesEveryPaymentAndCountBack) {
-    Game game = Dealt(2, {40, 2, 7, 11, 15, 19, 23}, {0, 1, 3, 5, 9, 14, 18},
-                      {24, 25, 26, 27, 32, 33, 35});
+    Game game =
+        Dealt(2, {40, 2, 7, 11, 15, 19, 23}, {0, 1, 3, 5, 9, 14, 18}, {24, 25, 26, 27, 32, 33, 35});
     game.Players[0].Score = 150;
     game.Players[1].Score = -70;
     game.Players[2].GameTeyakuCount[kShisan] = 2;
@@ -187,8 +187,8 @@ Game Resumed(const Game& saved) {
 }
 
 TEST(TeyakuRestore, SameTableNothingPaidAndTheSameBlowOut) {
-    Game game = Dealt(2, {40, 2, 7, 11, 15, 19, 23}, {0, 1, 3, 5, 9, 14, 18},
-                      {24, 25, 26, 13, 44, 45, 46});
+    Game game =
+        Dealt(2, {40, 2, 7, 11, 15, 19, 23}, {0, 1, 3, 5, 9, 14, 18}, {24, 25, 26, 13, 44, 45, 46});
     const auto unpaid = Scores(game);
     test::FakeTable table(game);
     TeyakuStart(game, table);
