@@ -164,6 +164,10 @@ void QtTable::TeyakuFudaDraw(CardBox box, FudaCode card) {
     b->Refresh();
 }
 
+TeyakuKoukai* QtTable::TeyakuKoukaiWindow() const {
+    return teyakuKoukai_.data();
+}
+
 TeyakuKoukai& QtTable::TeyakuKoukaiLoad() {
     if (teyakuKoukai_.isNull()) teyakuKoukai_ = new TeyakuKoukai(&form_);
     return *teyakuKoukai_;

@@ -43,7 +43,7 @@ class QtTable final : public Table {
                             const std::string& title) override;
     void TeyakuKoukaiUnload() override;
     // The teyaku window while it is loaded; null otherwise.
-    TeyakuKoukai* TeyakuKoukaiWindow() const { return teyakuKoukai_; }
+    TeyakuKoukai* TeyakuKoukaiWindow() const;
     // ---- end of hand combinations
 
   private:
