@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QWindow>
 
 #include "ui/ba_hyouzi.h"
 #include "ui/card_sheet.h"
@@ -168,8 +169,21 @@ TeyakuKoukai* QtTable::TeyakuKoukaiWindow() const {
     return teyakuKoukai_.data();
 }
 
+QtTable::~QtTable() {
+    TeyakuKoukaiUnload();
+}
+
+// The window is a top-level window of its own, kept above the table as its transient:
+// as a child it would be disabled with the main window, which the month start and the
+// computer players' turns disable, and its "O.K." could never be pressed.
 TeyakuKoukai& QtTable::TeyakuKoukaiLoad() {
-    if (teyakuKoukai_.isNull()) teyakuKoukai_ = new TeyakuKoukai(&form_);
+    if (teyakuKoukai_.isNull()) {
+        teyakuKoukai_ = new TeyakuKoukai();
+        teyakuKoukai_->winId();
+        if (QWindow* owner = form_.windowHandle()) {
+            teyakuKoukai_->windowHandle()->setTransientParent(owner);
+        }
+    }
     return *teyakuKoukai_;
 }
 
@@ -185,7 +199,7 @@ void QtTable::TeyakuFukikesiShow(const TeyakuHyou& hyou, const std::string& text
     window.Layout(hyou);
     window.SetButtonsVisible(false);
     window.show();
-    QMessageBox box(QMessageBox::NoIcon, Text(title), Text(text), QMessageBox::Ok, &form_);
+    QMessageBox box(QMessageBox::NoIcon, Text(title), Text(text), QMessageBox::Ok, &window);
     box.exec();
 }
 

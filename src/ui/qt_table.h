@@ -37,6 +37,7 @@ class QtTable final : public Table {
     bool BaHyouziShow(const std::string& baName) override;
 
     // ---- Hand combinations (teyaku)
+    ~QtTable() override;
     void TeyakuFudaDraw(CardBox box, FudaCode card) override;
     void TeyakuKoukaiShow(const TeyakuHyou& hyou) override;
     void TeyakuFukikesiShow(const TeyakuHyou& hyou, const std::string& text,

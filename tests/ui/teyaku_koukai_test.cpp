@@ -119,6 +119,9 @@ class TeyakuKoukaiTest : public QObject {
         QCOMPARE(game.Players[0].Score, 144);
 
         // The blow-out shows the table without buttons under its message, then unloads it.
+        // The window stays usable while the table is disabled, as it is during the
+        // computer players' turns and the next month's start.
+        table.SetMainWindowEnabled(false);
         answered = false;
         QString title, text;
         bool shownBare = false;
@@ -132,8 +135,9 @@ class TeyakuKoukaiTest : public QObject {
             title = box->windowTitle();
             text = box->text();
             const TeyakuKoukai* window = table.TeyakuKoukaiWindow();
-            shownBare = window != nullptr && window->isVisible() &&
-                        !window->OkButton->isVisible() && !window->HelpButton->isVisible();
+            shownBare = box->isEnabled() && window != nullptr && window->isEnabled() &&
+                        window->isVisible() && !window->OkButton->isVisible() &&
+                        !window->HelpButton->isVisible();
             box->button(QMessageBox::Ok)->click();
         });
         TeyakuFukikesi(game, table);
