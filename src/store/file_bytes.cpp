@@ -35,7 +35,8 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 std::string DataFilePath(const std::string& appPath, const char* name) {
-    return (std::filesystem::path(appPath) / name).string();
+    // AppPath never ends with the separator: the root folder is the empty text.
+    return appPath + "/" + name;
 }
 
 std::optional<Bytes> FileRead(const std::string& path) {
