@@ -146,15 +146,16 @@ ProgressRecord ProgressFromGame(const Game& game) {
         to.ToriTane = from.ToriTane;
         to.ToriTan = from.ToriTan;
         to.ToriKasu = from.ToriKasu;
-        for (int k = 0; k < kDekiyakuKinds; ++k) to.DekiyakuFlag[k] = FlagValue(from.DekiyakuFlag[k]);
+        for (int k = 0; k < kDekiyakuKinds; ++k)
+            to.DekiyakuFlag[k] = FlagValue(from.DekiyakuFlag[k]);
         to.DekiyakuCount = from.DekiyakuCount;
         to.NewDekiyaku = from.NewDekiyaku;
         to.GameDekiyakuCount = from.GameDekiyakuCount;
         to.GameSpecialCount = from.GameSpecialCount;
         to.GameTeyakuCount = from.GameTeyakuCount;
         to.Score = from.Score;
-        r.SanbonMonthText[p] =
-            teyakuExist ? SanbonBytes(game.SanbonMonth[p]) : std::array<char, 4>{' ', ' ', ' ', ' '};
+        r.SanbonMonthText[p] = teyakuExist ? SanbonBytes(game.SanbonMonth[p])
+                                           : std::array<char, 4>{' ', ' ', ' ', ' '};
     }
     return r;
 }
@@ -261,7 +262,8 @@ bool ProgressCheck(const std::string& appPath) {
 }
 
 FileResult ProgressSave(const std::string& appPath, const Game& game) {
-    return FileReplace(DataFilePath(appPath, kProgressFile), ProgressEncode(ProgressFromGame(game)));
+    return FileReplace(DataFilePath(appPath, kProgressFile),
+                       ProgressEncode(ProgressFromGame(game)));
 }
 
 ProgressLoadResult ProgressLoad(const std::string& appPath, Game& game) {

@@ -19,8 +19,8 @@ std::optional<Bytes> RuleBytes(const std::string& appPath) {
 std::optional<RuleRecord> RuleRead(const std::string& appPath) {
     const auto bytes = RuleBytes(appPath);
     if (!bytes) return std::nullopt;
-    return RuleDecode(std::span<const std::uint8_t, kRuleRecordSize>(bytes->data(),
-                                                                     kRuleRecordSize));
+    return RuleDecode(
+        std::span<const std::uint8_t, kRuleRecordSize>(bytes->data(), kRuleRecordSize));
 }
 
 // Read, change the fields the caller owns, write back; the text lines stay as they are.

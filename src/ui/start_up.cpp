@@ -69,9 +69,10 @@ void QtStartUpDialogs::Message(const std::string& title, const std::string& text
 std::string QtStartUpDialogs::AskName() {
     QInputDialog box;
     box.setWindowTitle(QStringLiteral("名前の入力"));
-    box.setLabelText(QStringLiteral("ゲーム中に使用する名前を、漢字５文字以内で入力してください。\n"
-                                    "ここで入力する名前は、後で変更できないので、"
-                                    "良く考えた方がいいです。"));
+    box.setLabelText(
+        QStringLiteral("ゲーム中に使用する名前を、漢字５文字以内で入力してください。\n"
+                       "ここで入力する名前は、後で変更できないので、"
+                       "良く考えた方がいいです。"));
     box.setTextValue(QString());
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue().toStdString();
@@ -98,8 +99,7 @@ StartUpPlace ThisProgramPlace() {
 
 std::string InstanceLockPath(const std::string& programFolder) {
     const QByteArray hash =
-        QCryptographicHash::hash(QByteArray::fromStdString(programFolder),
-                                 QCryptographicHash::Sha1)
+        QCryptographicHash::hash(QByteArray::fromStdString(programFolder), QCryptographicHash::Sha1)
             .toHex()
             .left(16);
     return (QDir::tempPath() + QStringLiteral("/sumoraki-") + QString::fromLatin1(hash) +
@@ -144,7 +144,8 @@ std::optional<std::string> NameEntry(StartUpDialogs& dialogs) {
 bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& place,
              StartUpDialogs& dialogs) {
     if (!ScreenLargeEnough(place.screenWidth, place.screenHeight)) {
-        dialogs.Message("謝罪", "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください",
+        dialogs.Message("謝罪",
+                        "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください",
                         BoxIcon::None);
         return false;
     }

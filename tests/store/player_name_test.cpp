@@ -7,14 +7,10 @@ namespace {
 
 TEST(PlayerName, TrimmedNameMeetsTheRulesInOrder) {
     const std::pair<const char*, NameProblem> cases[] = {
-        {"五文字名前", NameProblem::None},
-        {"ｹﾞｰﾑ名", NameProblem::None},
-        {"abcde", NameProblem::None},
-        {"六文字の名前", NameProblem::TooLong},
-        {"abcdef", NameProblem::TooLong},
-        {"", NameProblem::Empty},
-        {"助三郎", NameProblem::Reserved},
-        {"格之進", NameProblem::Reserved},
+        {"五文字名前", NameProblem::None},  {"ｹﾞｰﾑ名", NameProblem::None},
+        {"abcde", NameProblem::None},       {"六文字の名前", NameProblem::TooLong},
+        {"abcdef", NameProblem::TooLong},   {"", NameProblem::Empty},
+        {"助三郎", NameProblem::Reserved},  {"格之進", NameProblem::Reserved},
         {"猫😀", NameProblem::NotEncodable},
     };
     for (const auto& [name, problem] : cases) EXPECT_EQ(PlayerNameCheck(name), problem) << name;

@@ -1,12 +1,12 @@
 #include "store/progress_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "support/month_game.h"
 #include "support/temp_folder.h"
@@ -96,16 +96,16 @@ TEST(ProgressCodec, FieldsSitAtTheirOffsets) {
     ASSERT_EQ(file.size(), 750u);
     EXPECT_EQ(file[0], 0xFF);  // SavedFlag -1
     EXPECT_EQ(file[1], 0xFF);
-    EXPECT_EQ(At(file, 2), 2);     // OyaPlayer
-    EXPECT_EQ(At(file, 4), 12);    // TukiNo
-    EXPECT_EQ(At(file, 6), 0);     // SagePlayer
-    EXPECT_EQ(At(file, 8), -1);    // SageFlag
-    EXPECT_EQ(At(file, 10), 36);   // first pile slot
-    EXPECT_EQ(At(file, 34), -1);   // pile slot 12, turned already
-    EXPECT_EQ(At(file, 52), 12);   // YamaCount
-    EXPECT_EQ(At(file, 54), 22);   // field slot 0
-    EXPECT_EQ(At(file, 78), 4);    // BaRate
-    EXPECT_EQ(At(file, 80), 2);    // PrevBaRate
+    EXPECT_EQ(At(file, 2), 2);                       // OyaPlayer
+    EXPECT_EQ(At(file, 4), 12);                      // TukiNo
+    EXPECT_EQ(At(file, 6), 0);                       // SagePlayer
+    EXPECT_EQ(At(file, 8), -1);                      // SageFlag
+    EXPECT_EQ(At(file, 10), 36);                     // first pile slot
+    EXPECT_EQ(At(file, 34), -1);                     // pile slot 12, turned already
+    EXPECT_EQ(At(file, 52), 12);                     // YamaCount
+    EXPECT_EQ(At(file, 54), 22);                     // field slot 0
+    EXPECT_EQ(At(file, 78), 4);                      // BaRate
+    EXPECT_EQ(At(file, 80), 2);                      // PrevBaRate
     EXPECT_EQ(At(file, 82 + 2 * (13 * 3 + 1)), -1);  // teyaku 13 of player 1
     EXPECT_EQ(At(file, 82 + 2 * (13 * 3 + 0)), 0);
     EXPECT_EQ(At(file, 166 + 188 + 14), 0);          // player 1's first light
@@ -115,8 +115,8 @@ TEST(ProgressCodec, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(At(file, 166 + 188 + 186), -30);       // player 1's score
     EXPECT_EQ(At(file, 166 + 2 * 188 + 186), 1234);  // player 2's score
     EXPECT_EQ(std::string(file.begin() + 730, file.begin() + 742), "    0310    ");
-    EXPECT_EQ(At(file, 742 + 2 * (13 - 12)), 34);    // field slot 13
-    EXPECT_EQ(At(file, 742 + 2 * (14 - 12)), -1);    // field slot 14, empty
+    EXPECT_EQ(At(file, 742 + 2 * (13 - 12)), 34);  // field slot 13
+    EXPECT_EQ(At(file, 742 + 2 * (14 - 12)), -1);  // field slot 14, empty
 }
 
 TEST(ProgressFile, SavedGameComesBackAsItStood) {
@@ -188,14 +188,16 @@ TEST(ProgressFile, DamagedRecordIsRefusedAndNothingChanges) {
     };
     const std::size_t p0 = 166;
     const std::pair<const char*, Damage> cases[] = {
-        {"duplicate card", set(54, 36)},                 // field slot 0 repeats a pile card
-        {"missing card", set(p0 + 2, -1)},               // a hand card vanishes
+        {"duplicate card", set(54, 36)},    // field slot 0 repeats a pile card
+        {"missing card", set(p0 + 2, -1)},  // a hand card vanishes
         {"card off the deck", set(p0 + 2, 48)},
-        {"ribbon among the animals", [&](Bytes& b) {
+        {"ribbon among the animals",
+         [&](Bytes& b) {
              set(p0 + 188 + 42, -1)(b);
              set(p0 + 188 + 24, 1)(b);
          }},
-        {"light among chaff", [&](Bytes& b) {
+        {"light among chaff",
+         [&](Bytes& b) {
              set(p0 + 188 + 14, -1)(b);
              set(p0 + 2 * 188 + 66, 0)(b);
          }},
@@ -251,9 +253,9 @@ TEST(ProgressFile, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
     ASSERT_TRUE(ProgressClear(folder.path()).ok());
     const Bytes before = folder.Read("Progress");
     namespace fs = std::filesystem;
-    fs::permissions(folder.path(),
-                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(folder.File("Progress"), fs::perms::all);
 
     const int status = RunAsOrdinaryUser([&folder] {

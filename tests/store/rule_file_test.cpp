@@ -11,7 +11,7 @@ namespace {
 using test::TempFolder;
 
 // The shipped file: speed 50, the three options on, 8 zero bytes, FirstRun, CR LF.
-const Bytes kShipped = {0x32, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0,
+const Bytes kShipped = {0x32, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,
                         0,    0,    0,    0,    0,    0,    0xFF, 0xFF, '\r', '\n'};
 
 TEST(RuleCodec, FieldsSitAtTheirOffsetsAndRoundTrip) {
@@ -97,8 +97,8 @@ TEST(RuleFile, OptionAndSpeedWritesKeepEverythingElse) {
 TEST(RuleFile, SpeedIsStoredInHundredthsRoundingHalvesToEven) {
     TempFolder folder;
     folder.Write("Rule", kShipped);
-    const std::pair<double, int> cases[] = {{0.0, 0}, {3.0, 300}, {0.125, 12}, {0.375, 38},
-                                            {0.37, 37}};
+    const std::pair<double, int> cases[] = {
+        {0.0, 0}, {3.0, 300}, {0.125, 12}, {0.375, 38}, {0.37, 37}};
     for (auto [seconds, stored] : cases) {
         Game game;
         game.DisplayWait = seconds;

@@ -25,9 +25,8 @@ using namespace hana;
 
 namespace {
 
-const std::vector<std::uint8_t> kShippedRule = {0x32, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                0xFF, 0,    0,    0,    0,    0,    0,
-                                                0,    0,    0xFF, 0xFF, '\r', '\n'};
+const std::vector<std::uint8_t> kShippedRule = {
+    0x32, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, '\r', '\n'};
 
 // Answers the name box from a list and remembers every message box.
 class ScriptedDialogs final : public StartUpDialogs {
@@ -74,8 +73,8 @@ class StartUpTest : public QObject {
     void initTestCase() { InstallFonts(); }
 
     void nameEntryAsksUntilTheNameIsGood() {
-        ScriptedDialogs dialogs({"六文字の名前", "助三郎", "  格之進 ", "   ", "猫😀",
-                                 "\u3000五文字名前  "});
+        ScriptedDialogs dialogs(
+            {"六文字の名前", "助三郎", "  格之進 ", "   ", "猫😀", "\u3000五文字名前  "});
         QCOMPARE(NameEntry(dialogs), std::optional<std::string>("五文字名前"));
         QCOMPARE(dialogs.asked, 6);
         QCOMPARE(dialogs.messages,
@@ -138,8 +137,8 @@ class StartUpTest : public QObject {
             "謝罪|大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください");
         QTest::newRow("screen too low") << 1024 << 679 << true << small;
         QTest::newRow("screen too narrow") << 999 << 768 << true << small;
-        QTest::newRow("settings file missing") << 1000 << 680 << false
-                                               << QString::fromStdString(kMissing);
+        QTest::newRow("settings file missing")
+            << 1000 << 680 << false << QString::fromStdString(kMissing);
         QTest::newRow("name entry cancelled") << 1000 << 680 << true << QString();
     }
 
