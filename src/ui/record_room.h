@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "store/record_figures.h"
+#include "store/record_file.h"
 
 class QLabel;
 
