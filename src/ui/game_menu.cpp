@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 
+#include "ui/file_error_box.h"
 #include "ui/form1.h"
 
 namespace hana {
@@ -53,9 +54,7 @@ void QtMenuDialogs::SetResumeItemEnabled(bool enabled) {
 }
 
 void QtMenuDialogs::FileError(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), QString::fromStdString(text),
-                    QMessageBox::Ok, &form_);
-    box.exec();
+    FileErrorBox(&form_, text);
 }
 
 GameMenu::GameMenu(Form1& form, Game& game, Table& table, ProgressFile& progress,

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/dialog_frame.h"
+#include "ui/file_error_box.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 
@@ -60,12 +61,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ControlMove(label, width, height, left, top);
     return label;
-}
-
-void ErrorBox(QWidget* parent, const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), QString::fromStdString(text),
-                    QMessageBox::Ok, parent);
-    box.exec();
 }
 
 QString Indexed(const char* name, int index) {
@@ -153,7 +148,7 @@ void RecordRoom::EraseClick() {
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) return;
     if (const std::string error = file_.RecordErase(); !error.empty()) {
-        ErrorBox(this, error);
+        FileErrorBox(this, error);
         return;
     }
     accept();
@@ -162,7 +157,8 @@ void RecordRoom::EraseClick() {
 void set_RecordRoom(const Game& game, RecordRoomFile& file, QWidget* parent) {
     const std::optional<StatsFile> stats = file.RecordRead();
     if (!stats) {
-        ErrorBox(parent, "ファイル「Record」を読み込めませんでした。");
+        FileErrorBox(parent,
+                     std::string("ファイル「") + kRecordFile + "」を読み込めませんでした。");
         return;
     }
     RecordRoom room(game.PlayerNames, file, parent);

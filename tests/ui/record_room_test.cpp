@@ -6,11 +6,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <filesystem>
 #include <optional>
 
 #include "box_answerer.h"
 #include "core/game.h"
-#include "modal.h"
+#include "support/temp_folder.h"
+#include "ui/file_ports.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 
@@ -18,20 +20,11 @@ using namespace hana;
 
 namespace {
 
-// Statistics kept in memory; erasing empties them.
-class MemoryRecords : public RecordRoomFile {
+// A statistics file that cannot be deleted.
+class StuckRecords : public RecordRoomFile {
   public:
-    std::optional<StatsFile> records;
-    bool eraseFails = false;
-    int erased = 0;
-
-    std::optional<StatsFile> RecordRead() override { return records.value_or(StatsFile{}); }
-    std::string RecordErase() override {
-        if (eraseFails) return "消去できません";
-        ++erased;
-        records.reset();
-        return {};
-    }
+    std::optional<StatsFile> RecordRead() override { return StatsFile{}; }
+    std::string RecordErase() override { return "消去できません"; }
 };
 
 QString LabelText(QWidget* room, const QString& name) {
@@ -68,15 +61,21 @@ const QStringList kLooked = {
     "com2DekiyakuCount(23)",
 };
 
-// Opens the room; with an eraseAnswer the erase command is given and its box answered,
-// otherwise the room is closed with 閉じる.
-Visit Open(RecordRoomFile& file, std::optional<QMessageBox::StandardButton> eraseAnswer) {
+// Opens the room (through `open`, by default set_RecordRoom); with an eraseAnswer the erase
+// command is given and its box answered, otherwise the room is closed with 閉じる.
+Visit Open(RecordRoomFile& file, std::optional<QMessageBox::StandardButton> eraseAnswer,
+           std::function<void()> open = {}) {
     Game game;
     game.PlayerNames = {"花子", "助三郎", "格之進"};
     Visit visit;
     test::BoxAnswerer boxes(eraseAnswer.value_or(QMessageBox::Ok));
-    test::AnswerModal([&](QWidget* room) {
-        if (qobject_cast<QMessageBox*>(room) != nullptr) return;  // not the room
+    // Polls for the room only while this call lasts, so no late tick reaches another test.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* room = qobject_cast<RecordRoom*>(QApplication::activeModalWidget());
+        if (room == nullptr) return;
+        poll.stop();
         visit.title = room->windowTitle();
         visit.client = room->size();
         visit.background = room->grab().toImage().pixel(5, 510);
@@ -95,21 +94,47 @@ Visit Open(RecordRoomFile& file, std::optional<QMessageBox::StandardButton> eras
         visit.openAfterErase = room->isVisible();
         if (visit.openAfterErase) room->close();
     });
-    set_RecordRoom(game, file, nullptr);
+    poll.start();
+    if (open) {
+        open();
+    } else {
+        set_RecordRoom(game, file, nullptr);
+    }
     visit.boxes = boxes.asked;
     return visit;
 }
 
-StatsFile SomeGames() {
-    StatsFile records{};
-    records[0].TyakujunCount = {1, 0, 0, 2};
-    records[0].BestWorst = {0, 0, 24, -30};
-    records[1].TyakujunCount = {0, 1, 2, 2};
-    records[1].TotalScore = 150;
-    records[1].TotalSpecialCount[4] = 3;
-    records[2].TotalTeyakuCount[13] = 2;
-    records[2].BestWorst = {0, 0, 0, -30};
-    return records;
+// A statistics file as bytes: seat p's 16-bit value v at byte offset o of its 66-byte record.
+struct Put {
+    int seat, offset;
+    std::int16_t value;
+};
+
+std::vector<std::uint8_t> StatsBytes(std::initializer_list<Put> puts) {
+    std::vector<std::uint8_t> bytes(198);
+    for (const Put& put : puts) {
+        const auto u = static_cast<std::uint16_t>(put.value);
+        bytes[66 * put.seat + put.offset] = static_cast<std::uint8_t>(u & 0xFF);
+        bytes[66 * put.seat + put.offset + 1] = static_cast<std::uint8_t>(u >> 8);
+    }
+    return bytes;
+}
+
+// A few finished games: player 0 with one first place and two draws, a worst game of -30.
+std::vector<std::uint8_t> SomeGames() {
+    return StatsBytes({
+        {0, 0, 1},     // first places
+        {0, 6, 2},     // all three equal
+        {0, 14, 24},   // best game
+        {0, 16, -30},  // worst game
+        {1, 2, 1},
+        {1, 4, 2},
+        {1, 6, 2},
+        {1, 8, 150},  // total
+        {1, 36, 3},   // 抜け役, the last special yaku
+        {2, 16, -30},
+        {2, 64, 2},  // 四三, the last teyaku
+    });
 }
 
 }  // namespace
@@ -120,8 +145,9 @@ class RecordRoomTest : public QObject {
     void initTestCase() { InstallFonts(); }
 
     void layoutAndFigures() {
-        MemoryRecords file;
-        file.records = SomeGames();
+        test::TempFolder folder;
+        folder.Write("Record", SomeGames());
+        FileRecordRoom file(folder.path());
         Visit visit = Open(file, std::nullopt);
 
         QCOMPARE(visit.title, QStringLiteral("記録室"));
@@ -165,69 +191,75 @@ class RecordRoomTest : public QObject {
             {"Command1", {300, 400, 75, 25}},
         };
         QCOMPARE(visit.places, places);
-        QCOMPARE(file.erased, 0);
+        QVERIFY(visit.boxes.empty());
+        QCOMPARE(folder.Read("Record"), SomeGames());
     }
 
     void erase_data() {
         QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("eraseFails");
         QTest::addColumn<bool>("erased");
-        QTest::addColumn<bool>("staysOpen");
-        QTest::newRow("Cancel keeps the figures")
-            << int(QMessageBox::Cancel) << false << false << true;
-        QTest::newRow("OK erases and closes") << int(QMessageBox::Ok) << false << true << false;
-        QTest::newRow("a failed erase keeps the room")
-            << int(QMessageBox::Ok) << true << false << true;
+        QTest::newRow("Cancel keeps the figures") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("OK erases and closes") << int(QMessageBox::Ok) << true;
     }
 
     void erase() {
         QFETCH(int, answer);
-        QFETCH(bool, eraseFails);
         QFETCH(bool, erased);
-        QFETCH(bool, staysOpen);
-        MemoryRecords file;
-        file.records = SomeGames();
-        file.eraseFails = eraseFails;
+        test::TempFolder folder;
+        folder.Write("Record", SomeGames());
+        FileRecordRoom file(folder.path());
 
         const Visit visit = Open(file, QMessageBox::StandardButton(answer));
 
-        QVERIFY(!visit.boxes.empty());
+        QCOMPARE(visit.boxes.size(), 1u);
         const test::Asked& asked = visit.boxes[0];
         QCOMPARE(asked.title, QStringLiteral("注意"));
         QCOMPARE(asked.text, QStringLiteral("記録をすべて消去します。\nよろしいですか？"));
         QCOMPARE(asked.icon, QMessageBox::NoIcon);
         QCOMPARE(asked.defaultButton, QMessageBox::Cancel);
-        // A failed erase says why.
-        QCOMPARE(visit.boxes.size(), eraseFails ? 2u : 1u);
-        if (eraseFails) QCOMPARE(visit.boxes[1].title, QStringLiteral("エラー"));
-        QCOMPARE(visit.openAfterErase, staysOpen);
-        QCOMPARE(file.erased, erased ? 1 : 0);
+        QCOMPARE(visit.openAfterErase, !erased);
+        QCOMPARE(std::filesystem::exists(folder.File("Record")), !erased);
 
-        // The next opening shows what the file now holds.
-        const Visit again = Open(file, std::nullopt);
+        // The next opening shows what the file now holds; erasing again with no file
+        // closes the room all the same.
+        const Visit again = Open(file, QMessageBox::Ok);
         QCOMPARE(again.texts.at("myTyakujunCount(3)"), erased ? "0％" : "33％");
+        QCOMPARE(again.texts.at("com1TyakujunCount(4)"), erased ? "0貫 0点" : "12貫 6点");
         QCOMPARE(again.texts.at("com2TyakujunCount(8)"), erased ? "0貫 0点" : "-2貫 -6点");
         QCOMPARE(again.texts.at("com2DekiyakuCount(23)"), erased ? "0" : "2");
+        QVERIFY(!again.openAfterErase);
+    }
+
+    // Neither a file that stays nor one that cannot be read may look like an empty record.
+    void fileFaults() {
+        StuckRecords stuck;
+        const Visit visit = Open(stuck, QMessageBox::Ok);
+        QCOMPARE(visit.boxes.size(), 2u);
+        QCOMPARE(visit.boxes[1].title, QStringLiteral("エラー"));
+        QVERIFY(visit.openAfterErase);
+
+        test::TempFolder folder;
+        std::filesystem::create_directory(folder.File("Record"));  // there, but not a file
+        FileRecordRoom unreadable(folder.path());
+        const Visit refused = Open(unreadable, std::nullopt);
+        QVERIFY(refused.title.isEmpty());  // the room never opened
+        QCOMPARE(refused.boxes.size(), 1u);
+        QCOMPARE(refused.boxes[0].title, QStringLiteral("エラー"));
     }
 
     void openedFromTheOptionMenu() {
-        MemoryRecords file;
-        file.records = SomeGames();
+        test::TempFolder folder;
+        folder.Write("Record", SomeGames());
+        FileRecordRoom file(folder.path());
         Game game;
         game.PlayerNames = {"花子", "助三郎", "格之進"};
         Form1 form;
         form.set_Form1(game);
         ConnectRecordRoom(form, game, file);
-        QString title, winRate;
-        test::AnswerModal([&](QWidget* room) {
-            title = room->windowTitle();
-            winRate = LabelText(room, "myTyakujunCount(3)");
-            room->close();
-        });
         QVERIFY(form.RecordRoomItem->isEnabled());
-        form.RecordRoomItem->trigger();
-        QCOMPARE(title, QStringLiteral("記録室"));
-        QCOMPARE(winRate, QStringLiteral("33％"));
+        const Visit visit = Open(file, std::nullopt, [&form] { form.RecordRoomItem->trigger(); });
+        QCOMPARE(visit.title, QStringLiteral("記録室"));
+        QCOMPARE(visit.texts.at("myTyakujunCount(3)"), QStringLiteral("33％"));
     }
 };
 
