@@ -9,6 +9,7 @@
 #include "core/settings_port.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/help_viewer.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
 #include "ui/start_up.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     hana::Form1 form;
     hana::QtTable table(game, form);
     hana::ConnectMenuCommands(form, game, settings);
+    hana::InstallHelpViewer(&form);
     form.set_Form1(game);
 
     if (qEnvironmentVariableIntValue("SUMORAKI_DEAL") == 1) {
