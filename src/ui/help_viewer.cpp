@@ -51,11 +51,14 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
         const int code = name.path().toInt(&ok);
         if (!ok || code < 0 || code > 47) return QVariant();
         if (name.query() == QLatin1String("small")) {
-            // Drawn down from the large sheet, so that the smaller card stays sharp.
-            return CardSheet::Image(2)
-                .copy(CardSheet::FudaRect(code, 2))
-                .scaled(kFudaW * 3 / 4, kFudaH * 3 / 4, Qt::IgnoreAspectRatio,
-                        Qt::SmoothTransformation);
+            // Drawn down from the large sheet, so that the smaller card stays sharp; the
+            // large sheet carries a pixel ratio of 2, which would halve it once more.
+            QImage card = CardSheet::Image(2)
+                              .copy(CardSheet::FudaRect(code, 2))
+                              .scaled(kFudaW * 3 / 4, kFudaH * 3 / 4, Qt::IgnoreAspectRatio,
+                                      Qt::SmoothTransformation);
+            card.setDevicePixelRatio(1.0);
+            return card;
         }
         return CardSheet::Image(1).copy(CardSheet::FudaRect(code, 1));
     }

@@ -153,6 +153,7 @@ class HelpViewerTest : public QObject {
             browser.loadResource(QTextDocument::ImageResource, QUrl("fuda:44?small"))
                 .value<QImage>();
         QCOMPARE(small.size(), QSize(45, 60));
+        QCOMPARE(small.devicePixelRatio(), 1.0);
         QVERIFY(browser.loadResource(QTextDocument::ImageResource, QUrl("fuda:48")).isNull());
         QVERIFY(browser.loadResource(QTextDocument::ImageResource, QUrl("fuda:-1")).isNull());
     }
