@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "modal.h"
+#include "teyaku/teyaku_values.h"
 #include "ui/card_sheet.h"
 #include "ui/fonts.h"
 #include "ui/help_call.h"
@@ -29,12 +30,8 @@ struct Yaku {
     int kan;
 };
 
-// Values of every yaku as the rules pay them, in kan per paying player.
-constexpr Yaku kTeyaku[] = {
-    {"三本", 2}, {"立三本", 3},   {"二三本", 6}, {"二立三本", 8}, {"赤", 3},
-    {"短一", 3}, {"十一", 3},     {"からす", 4}, {"光一", 4},     {"喰付", 4},
-    {"手四", 6}, {"はねけん", 7}, {"一二四", 8}, {"四三", 20},
-};
+// Values of the yaku as the rules pay them, in kan per paying player; the teyaku come
+// from the teyaku rules themselves.
 constexpr Yaku kDekiyaku[] = {
     {"五光", 12}, {"四光", 10}, {"七短", 10}, {"青短", 7}, {"赤短", 7},
 };
@@ -126,7 +123,13 @@ class HelpViewerTest : public QObject {
                 QVERIFY2(row.match(html).hasMatch(), yaku.name);
             }
         };
-        check(kHelpTeyaku, kTeyaku);
+        std::vector<std::string> names(14);
+        std::vector<Yaku> teyaku;
+        for (int i = 0; i < 14; ++i) {
+            names[i] = TeyakuNameReturn(i);
+            teyaku.push_back({names[i].c_str(), TeyakuValue(i) / 12});
+        }
+        check(kHelpTeyaku, teyaku);
         check(kHelpDekiyaku, kDekiyaku);
         check(document->Topics()[document->IndexOfId(QStringLiteral("points"))].context, kSpecial);
     }
