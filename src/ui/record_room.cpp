@@ -1,6 +1,5 @@
 #include "ui/record_room.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
@@ -8,8 +7,8 @@
 
 #include "ui/dialog_frame.h"
 #include "ui/file_error_box.h"
+#include "ui/file_ports.h"
 #include "ui/fonts.h"
-#include "ui/form1.h"
 
 namespace hana {
 
@@ -166,10 +165,9 @@ void set_RecordRoom(const Game& game, RecordRoomFile& file, QWidget* parent) {
     room.exec();
 }
 
-void ConnectRecordRoom(Form1& form, const Game& game, RecordRoomFile& file) {
-    form.RecordRoomItem->setEnabled(true);
-    QObject::connect(form.RecordRoomItem, &QAction::triggered, &form,
-                     [&form, &game, &file] { set_RecordRoom(game, file, &form); });
+void set_RecordRoom(const Game& game, QWidget* parent) {
+    FileRecordRoom file(game.AppPath);
+    set_RecordRoom(game, file, parent);
 }
 
 }  // namespace hana

@@ -12,8 +12,6 @@ class QLabel;
 
 namespace hana {
 
-class Form1;
-
 // Where the records room reads the statistics and erases them.
 class RecordRoomFile {
   public:
@@ -48,7 +46,8 @@ class RecordRoom : public QDialog {
 // that cannot be read is reported instead.
 void set_RecordRoom(const Game& game, RecordRoomFile& file, QWidget* parent);
 
-// Opens the records room from the option menu's "記録室(&R)".
-void ConnectRecordRoom(Form1& form, const Game& game, RecordRoomFile& file);
+// The same over the statistics file in the program's folder: from the option menu's
+// "記録室(&R)" and the game result's "記録室を見る".
+void set_RecordRoom(const Game& game, QWidget* parent);
 
 }  // namespace hana

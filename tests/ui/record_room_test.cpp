@@ -11,10 +11,12 @@
 
 #include "box_answerer.h"
 #include "core/game.h"
+#include "core/settings_port.h"
 #include "support/temp_folder.h"
 #include "ui/file_ports.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/menu_commands.h"
 
 using namespace hana;
 
@@ -253,9 +255,11 @@ class RecordRoomTest : public QObject {
         FileRecordRoom file(folder.path());
         Game game;
         game.PlayerNames = {"花子", "助三郎", "格之進"};
+        game.AppPath = folder.path();
+        MemorySettings settings;
         Form1 form;
         form.set_Form1(game);
-        ConnectRecordRoom(form, game, file);
+        ConnectMenuCommands(form, game, settings);
         QVERIFY(form.RecordRoomItem->isEnabled());
         const Visit visit = Open(file, std::nullopt, [&form] { form.RecordRoomItem->trigger(); });
         QCOMPARE(visit.title, QStringLiteral("記録室"));
