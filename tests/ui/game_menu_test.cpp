@@ -3,11 +3,16 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QtTest>
+#include <filesystem>
 #include <optional>
 
 #include "box_answerer.h"
 #include "core/game.h"
 #include "core/settings_port.h"
+#include "store/progress_file.h"
+#include "support/month_game.h"
+#include "support/temp_folder.h"
+#include "ui/file_ports.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/menu_commands.h"
@@ -17,44 +22,84 @@ using namespace hana;
 
 namespace {
 
-// The saved-game file in memory.
-class MemoryProgress : public ProgressFile {
-  public:
-    bool savedFlag = false;
-    int saves = 0;
-    bool ProgressCheck() override { return savedFlag; }
-    std::string ProgressSave(const Game&) override {
-        ++saves;
-        savedFlag = true;
-        return {};
-    }
-    std::string ProgressLoad(Game&) override { return "読めません"; }
-    std::string ProgressClear() override {
-        savedFlag = false;
-        return {};
-    }
-};
-
 class NoSteps : public ResumeSteps {
   public:
     std::string NewDekiyakuNames(const Game&, int) override { return {}; }
     void TeyakuRestore(Game&, Table&) override {}
 };
 
+// The card into the first free slot of the captured array of its kind.
+void Capture(PlayerRecord& rec, FudaCode card) {
+    auto put = [card](auto& array) { *std::find(array.begin(), array.end(), kNoFuda) = card; };
+    switch (FudaPoint(card)) {
+        case 20:
+            return put(rec.ToriHikari);
+        case 10:
+            return put(rec.ToriTane);
+        case 5:
+            return put(rec.ToriTan);
+        default:
+            return put(rec.ToriKasu);
+    }
+}
+
+// The last turn cycle of month 12 with the human's 青短 sage standing: every player holds
+// one card, the pile three, and each of the six cards in play takes the one field card of
+// its month, so the cycle captures every card and ends the month.
+Game SagePosition() {
+    Game game = test::AfterMonthReset();
+    game.PlayerNames = {"花子", "助三郎", "格之進"};
+    game.OyaPlayer = 0;
+    game.TukiNo = 12;
+    game.BaRate = 1;
+    game.PrevBaRate = 1;
+    game.SageFlag = true;
+    game.SagePlayer = 0;
+    game.Players[0].Tefuda[3] = 6;
+    game.Players[1].Tefuda[0] = 10;
+    game.Players[2].Tefuda[6] = 14;
+    game.YamafudaCode[0] = 42;
+    game.YamafudaCode[1] = 26;
+    game.YamafudaCode[2] = 18;  // turned first
+    game.YamaCount = 3;
+    const FudaCode field[] = {7, 11, 15, 19, 27, 43};
+    std::copy(std::begin(field), std::end(field), game.BafudaCode.begin());
+    const std::vector<FudaCode> taken[kPlayers] = {
+        {4, 5, 8, 9, 20, 21, 22, 23, 32, 33, 34, 35, 36, 37, 38, 39},
+        {0, 1, 2, 3, 28, 29, 30, 31, 12, 13, 16, 17},
+        {44, 45, 46, 47, 24, 25, 40, 41},
+    };
+    for (int p = 0; p < kPlayers; ++p) {
+        for (FudaCode card : taken[p]) Capture(game.Players[p], card);
+    }
+    game.Players[0].DekiyakuFlag[3] = true;  // 21, 33 and 37
+    game.Players[0].NewDekiyaku = {3, -1, -1, -1};
+    game.Players[0].Score = 30;
+    game.Players[1].Score = -18;
+    game.Players[2].Score = -12;
+    game.SanbonMonth = {"    ", "    ", "    "};
+    return game;
+}
+
+// The card table over a program folder of its own, with the game menu and the other menus.
 struct Table1 {
+    test::TempFolder folder;
+    std::string appPath;  // a folder that does not exist makes every write fail
     Game game;
     Form1 form;
     QtTable table{game, form};
-    MemoryProgress progress;
+    FileProgress progress{appPath};
     NoSteps steps;
     MemorySettings settings;
     int newGames = 0;
     GameMenu menu{form, game, table, progress, steps, [this] { ++newGames; }};
 
-    Table1(bool saved, std::int16_t state) {
-        game.PlayerNames = {"花子", "助三郎", "格之進"};
+    Table1(bool saved, std::int16_t state, bool unwritable = false)
+        : appPath(unwritable ? folder.File("missing") : folder.path()) {
+        game = SagePosition();
+        game.AppPath = appPath;
         game.GameState = state;
-        progress.savedFlag = saved;
+        if (saved) ProgressSave(folder.path(), game);
         form.set_Form1(game);
         form.ResumeItem->setEnabled(saved);
         ConnectMenuCommands(form, game, settings);
@@ -70,6 +115,12 @@ const QString kRunningWarning = QStringLiteral(
 const QString kSaveQuestion = QStringLiteral(
     "現在ゲームが進行中です。\nはいを選択すると、このゲームを保存して終了します。\n"
     "いいえを選択すると、保存せずに終了します。");
+
+// The bytes a save of this game writes.
+std::vector<std::uint8_t> ProgressFileBytes(const Game& game) {
+    const auto bytes = ProgressEncode(ProgressFromGame(game));
+    return {bytes.begin(), bytes.end()};
+}
 
 }  // namespace
 
@@ -125,32 +176,43 @@ class GameMenuTest : public QObject {
             QCOMPARE(asked.defaultButton, QMessageBox::Cancel);
         }
         QCOMPARE(t.newGames, starts ? 1 : 0);
-        QCOMPARE(t.progress.savedFlag, savedAfter);
+        QCOMPARE(ProgressCheck(t.folder.path()), savedAfter);
         QCOMPARE(t.form.ResumeItem->isEnabled(), savedAfter);
+        if (saved && ok) {
+            // Discarding the saved game changes its flag alone.
+            std::vector<std::uint8_t> expected = ProgressFileBytes(t.game);
+            expected[0] = expected[1] = 0;
+            QCOMPARE(t.folder.Read("Progress"), expected);
+        }
     }
 
     void closeBox_data() {
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("answer");  // NoButton: no question
+        QTest::addColumn<bool>("unwritable");
         QTest::addColumn<bool>("closes");
-        QTest::addColumn<int>("saves");
-        QTest::newRow("0 はい saves") << 0 << int(QMessageBox::Yes) << true << 1;
-        QTest::newRow("0 いいえ") << 0 << int(QMessageBox::No) << true << 0;
-        QTest::newRow("0 キャンセル keeps") << 0 << int(QMessageBox::Cancel) << false << 0;
-        QTest::newRow("1 computer turns") << 1 << int(QMessageBox::NoButton) << false << 0;
-        QTest::newRow("2 field choice") << 2 << int(QMessageBox::NoButton) << false << 0;
-        QTest::newRow("3 no game") << 3 << int(QMessageBox::NoButton) << true << 0;
+        QTest::addColumn<bool>("saves");
+        const int yes = QMessageBox::Yes, none = QMessageBox::NoButton;
+        QTest::newRow("0 はい saves") << 0 << yes << false << true << true;
+        QTest::newRow("0 はい, the save fails") << 0 << yes << true << false << false;
+        QTest::newRow("0 いいえ") << 0 << int(QMessageBox::No) << false << true << false;
+        QTest::newRow("0 キャンセル keeps")
+            << 0 << int(QMessageBox::Cancel) << false << false << false;
+        QTest::newRow("1 computer turns") << 1 << none << false << false << false;
+        QTest::newRow("2 field choice") << 2 << none << false << false << false;
+        QTest::newRow("3 no game") << 3 << none << false << true << false;
     }
 
     void closeBox() {
         QFETCH(int, state);
         QFETCH(int, answer);
+        QFETCH(bool, unwritable);
         QFETCH(bool, closes);
-        QFETCH(int, saves);
+        QFETCH(bool, saves);
         for (bool fromMenu : {false, true}) {
             // The quit item is disabled during a turn cycle; only the close box gets there.
             if (fromMenu && (state == 1 || state == 2)) continue;
-            Table1 t(false, static_cast<std::int16_t>(state));
+            Table1 t(false, static_cast<std::int16_t>(state), unwritable);
             // Rows without a question answer キャンセル to a box that should not come.
             test::BoxAnswerer boxes(answer == QMessageBox::NoButton
                                         ? QMessageBox::Cancel
@@ -163,11 +225,17 @@ class GameMenuTest : public QObject {
             }
 
             QCOMPARE(t.form.isVisible(), !closes);
-            QCOMPARE(t.progress.saves, saves);
+            if (saves) {
+                QCOMPARE(t.folder.Read("Progress"), ProgressFileBytes(t.game));
+            } else {
+                QVERIFY(!std::filesystem::exists(t.folder.File("Progress")));
+            }
             if (answer == QMessageBox::NoButton) {
                 QCOMPARE(boxes.asked.size(), 0u);
             } else {
-                QCOMPARE(boxes.asked.size(), 1u);
+                // A failed save says why and keeps the game on the table.
+                QCOMPARE(boxes.asked.size(), unwritable ? 2u : 1u);
+                if (unwritable) QCOMPARE(boxes.asked[1].title, QStringLiteral("エラー"));
                 const test::Asked& asked = boxes.asked[0];
                 QCOMPARE(asked.title, QStringLiteral("注意"));
                 QCOMPARE(asked.text, kSaveQuestion);
