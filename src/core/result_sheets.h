@@ -31,8 +31,8 @@ struct MonthResultSheet {
     std::string caption;  // "3月の結果"
     std::array<std::string, kPlayers> playerNames;
     std::array<ResultCell, kPlayers> torifudaScore;
-    std::vector<MonthResultRow> rows;  // the window shows at least 13, "-" where unwritten
-    std::array<ResultCell, kPlayers> score;          // the month's totals
+    std::vector<MonthResultRow> rows;        // the window shows at least 13, "-" where unwritten
+    std::array<ResultCell, kPlayers> score;  // the month's totals
     std::array<ResultCell, kPlayers> progressScore;  // running totals after the month
     MonthEndFlag endFlag = MonthEndFlag::NoDekiyakuEnd;
     bool lastMonth = false;  // "ゲーム終了" shows in place of "次の月"

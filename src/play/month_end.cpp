@@ -21,7 +21,8 @@ class RowWriter {
     void Credit(int owner, int amount, const std::string& name, bool special, int index) {
         MonthResultRow row;
         for (int p = 0; p < kPlayers; ++p) {
-            row.amounts[p] = p == owner ? Cell(2 * amount, false, false) : Cell(-amount, false, true);
+            row.amounts[p] =
+                p == owner ? Cell(2 * amount, false, false) : Cell(-amount, false, true);
         }
         row.name = name;
         Push(std::move(row), owner, special, index);
@@ -95,9 +96,9 @@ void NoDekiyakuEnd(const Game& game, MonthSettlement& out, RowWriter& rows) {
             const int over = points[i] - 88;
             cell.text = (over >= 0 ? " " : "") + std::to_string(over) + "点" + rows.Suffix();
             cell.red = over < 0;
-            out.total[i] = (over + 2 * SpecialTotal(game, i) - SpecialTotal(game, j) -
-                            SpecialTotal(game, k)) *
-                           game.BaRate;
+            out.total[i] =
+                (over + 2 * SpecialTotal(game, i) - SpecialTotal(game, j) - SpecialTotal(game, k)) *
+                game.BaRate;
         }
     }
     out.nextOya = special ? oya : NextOya(game);
@@ -105,8 +106,7 @@ void NoDekiyakuEnd(const Game& game, MonthSettlement& out, RowWriter& rows) {
 }
 
 // Kinds 3 to 7: a dekiyaku or a sage ended the month.
-void DekiyakuEnd(const Game& game, MonthSettlement& out, RowWriter& rows, int kind, int q,
-                 int r) {
+void DekiyakuEnd(const Game& game, MonthSettlement& out, RowWriter& rows, int kind, int q, int r) {
     std::array<int, kPlayers> d{}, k{}, e{}, g{};
     for (int p = 0; p < kPlayers; ++p) {
         d[p] = DekiyakuTotal(game, p);
@@ -140,9 +140,8 @@ void DekiyakuEnd(const Game& game, MonthSettlement& out, RowWriter& rows, int ki
         SpecialRows(game, rows, n, {kTobikomi, kNukeyaku});
     }
     if (kind == 6) {
-        flagRows(q, [&](int v) {
-            rows.Credit(q, DekiyakuValue(v), DekiyakuNameReturn(v), false, v);
-        });
+        flagRows(q,
+                 [&](int v) { rows.Credit(q, DekiyakuValue(v), DekiyakuNameReturn(v), false, v); });
         // The new maker is paid double by the sage player alone.
         flagRows(r, [&](int v) {
             MonthResultRow row;

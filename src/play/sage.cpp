@@ -38,8 +38,8 @@ bool SageStep(Game& game, Ports& ports, int player) {
             MonthEnd(game, ports, 3, player, -1);
             return true;
         }
-        ports.table.SageNotice(game.PlayerNames[player] + "が「" +
-                               NewDekiyakuNames(game, player) + "」を下げました");
+        ports.table.SageNotice(game.PlayerNames[player] + "が「" + NewDekiyakuNames(game, player) +
+                               "」を下げました");
         SageDeclare(game, ports, player);
         return false;
     }

@@ -9,8 +9,8 @@ namespace hana {
 
 namespace {
 
-constexpr std::array<const char*, kSpecialKinds> kSpecialNames{"素十六", "総八", "二八",
-                                                               "飛込み", "抜け役"};
+constexpr std::array<const char*, kSpecialKinds> kSpecialNames{"素十六", "総八", "二八", "飛込み",
+                                                               "抜け役"};
 constexpr std::array<int, kSpecialKinds> kSpecialValues{144, 120, 120, 12, 12};
 
 // Filled slots up to the first empty one.

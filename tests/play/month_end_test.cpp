@@ -113,7 +113,8 @@ TEST(MonthEnd, SageBeatenByAnotherPlayersDekiyaku) {
     ASSERT_EQ(sheet.rows.size(), 3u);
     EXPECT_EQ(sheet.rows[0], Row("青短", {Black("14貫"), Red("-7貫"), Red("-7貫")}));
     EXPECT_EQ(sheet.rows[1], Row("赤短", {Red("-14貫"), Black("0"), Black("14貫")}));
-    EXPECT_EQ(sheet.rows[2], Row("下げ叩き", {Red("-7貫 0点"), Black("3貫 6点"), Black("3貫 6点")}));
+    EXPECT_EQ(sheet.rows[2],
+              Row("下げ叩き", {Red("-7貫 0点"), Black("3貫 6点"), Black("3貫 6点")}));
     EXPECT_EQ(sheet.score, (Cells{Red("-7貫 0点"), Red("-3貫 -6点"), Black("10貫 6点")}));
     EXPECT_EQ(m.game.OyaPlayer, 2);
     EXPECT_EQ(m.game.Players[0].GameDekiyakuCount[3], 1);

@@ -52,9 +52,9 @@ TEST(SageStep, HumanSageThenMoreLightsPaysBoth) {
     EXPECT_FALSE(SageStep(m.game, m.ports, 0));
     EXPECT_TRUE(m.game.SageFlag);
     EXPECT_EQ(m.game.SagePlayer, 0);
-    EXPECT_EQ(m.table.Take(), (std::vector<std::string>{"SageAsk 「四光」ができました。\n下げますか？",
-                                                         "SageCanButton enabled",
-                                                         "SageState(0) 四光 下げ"}));
+    EXPECT_EQ(m.table.Take(),
+              (std::vector<std::string>{"SageAsk 「四光」ができました。\n下げますか？",
+                                        "SageCanButton enabled", "SageState(0) 四光 下げ"}));
 
     // Card 40 last: 五光 and 四光 are both paid, 264 from each other player.
     m.game.YamaCount = 6;
@@ -96,8 +96,9 @@ TEST(SageStep, ComputerSageThenTheHumanBeatsItUnasked) {
         m.Capture(2, {21, 33, 37});
         m.random.PushInt(draw, 3);
         EXPECT_FALSE(SageStep(m.game, m.ports, 2));
-        EXPECT_EQ(m.table.Take(), (std::vector<std::string>{"SageNotice 格之進が「青短」を下げました",
-                                                             "SageState(2) 青短 下げ"}));
+        EXPECT_EQ(m.table.Take(),
+                  (std::vector<std::string>{"SageNotice 格之進が「青短」を下げました",
+                                            "SageState(2) 青短 下げ"}));
         EXPECT_EQ(m.game.SagePlayer, 2);
 
         m.Capture(0, {1, 5, 9});

@@ -96,7 +96,9 @@ TEST(SpecialCheck, EdgeCases) {
          },
          {}},
         {"167 points are not eighty over",
-         [](Game& g) { Capture(g, 0, {0, 8, 28, 40, 44, 4, 12, 16, 20, 24, 29, 1, 14, 15}); },
+         [](Game& g) {
+             Capture(g, 0, {0, 8, 28, 40, 44, 4, 12, 16, 20, 24, 29, 1, 14, 15});
+         },
          {}},
         {"168 points are eighty over",
          [](Game& g) {
