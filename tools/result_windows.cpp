@@ -1,11 +1,9 @@
 // Shows the month result or the game result filled by the rules from an example game,
 // for looking at the windows: result_windows month|game
 #include <QApplication>
-#include <QTimer>
 
 #include "core/card_array.h"
 #include "core/month_flow.h"
-#include "core/month_start.h"
 #include "play/month_end.h"
 #include "play/special_yaku.h"
 #include "ui/fonts.h"
@@ -15,37 +13,6 @@
 
 namespace {
 
-class Silent final : public hana::Table {
-  public:
-    void BafudaDraw() override {}
-    void TefudaDraw() override {}
-    void TorifudaDraw(int) override {}
-    void ComTefudaBlank() override {}
-    void YamafudaBack() override {}
-    void BoxClear(hana::CardBox) override {}
-    void BoxFill(hana::CardBox, hana::Rgb) override {}
-    void FudaFrame(hana::CardBox, hana::Rgb, int) override {}
-    void YamafudaShow(hana::FudaCode, hana::Rgb) override {}
-    void BafudaPut(hana::FudaCode, int, hana::Rgb) override {}
-    void SetTukiHyouzi(const std::string&) override {}
-    void SetProgressResult(const std::string&) override {}
-    void SetOddslabel(int, const std::string&) override {}
-    void SetSageState(int, const std::string&) override {}
-    void SetSageCanButtonEnabled(bool) override {}
-    void SetOyaMarkVisible(int, bool) override {}
-    void SetMainWindowEnabled(bool) override {}
-    void SetMenusEnabled(bool) override {}
-    void TimeWait(double) override {}
-    bool BaHyouziShow(const std::string&) override { return false; }
-    bool SageAsk(const std::string&) override { return false; }
-    void SageNotice(const std::string&) override {}
-    hana::MonthResultButton MonthResultShow(const hana::MonthResultSheet&) override {
-        return hana::MonthResultButton::NextMonth;
-    }
-    bool GameResultShow(const hana::GameResultSheet&) override { return false; }
-    void RecordRoomShow() override {}
-};
-
 void Capture(hana::Game& game, int player, std::initializer_list<hana::FudaCode> cards) {
     hana::TorifudaStore(game, player, std::span<const hana::FudaCode>(cards.begin(), cards.size()));
 }
@@ -54,8 +21,12 @@ void Capture(hana::Game& game, int player, std::initializer_list<hana::FudaCode>
 // 青短; 助三郎 had been dealt three of April and took them with the first.
 hana::Game ExampleGame() {
     hana::Game game;
-    Silent table;
-    hana::MonthReset(game, table);
+    for (hana::PlayerRecord& rec : game.Players) {
+        rec.ToriHikari.fill(hana::kNoFuda);
+        rec.ToriTane.fill(hana::kNoFuda);
+        rec.ToriTan.fill(hana::kNoFuda);
+        rec.ToriKasu.fill(hana::kNoFuda);
+    }
     game.PlayerNames = {"あなた", "助三郎", "格之進"};
     game.TukiNo = 5;
     game.BaRate = 2;
