@@ -15,6 +15,8 @@
 #include "ui/help_viewer.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
+#include "ui/record_room.h"
+#include "ui/record_room_call.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     hana::QtTable table(game, form);
     hana::ConnectMenuCommands(form, game, settings);
     hana::InstallHelpViewer(&form);
+    hana::SetRecordRoomHandler([&] { hana::set_RecordRoom(game, &form); });
 
     if (qEnvironmentVariableIntValue("SUMORAKI_DEAL") == 1) {
         QTimer::singleShot(0, &form, [&] { DealOneMonthForShow(game, table, settings); });

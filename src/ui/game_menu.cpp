@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 
+#include "play/dekiyaku.h"
+#include "teyaku/teyaku_settle.h"
 #include "ui/file_error_box.h"
 #include "ui/form1.h"
 
@@ -55,6 +57,14 @@ void QtMenuDialogs::SetResumeItemEnabled(bool enabled) {
 
 void QtMenuDialogs::FileError(const std::string& text) {
     FileErrorBox(&form_, text);
+}
+
+std::string GameResumeSteps::NewDekiyakuNames(const Game& game, int player) {
+    return hana::NewDekiyakuNames(game, player);
+}
+
+void GameResumeSteps::TeyakuRestore(Game& game, Table& table) {
+    hana::TeyakuRestore(game, table);
 }
 
 GameMenu::GameMenu(Form1& form, Game& game, Table& table, ProgressFile& progress,

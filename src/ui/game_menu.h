@@ -26,6 +26,13 @@ class QtMenuDialogs final : public MenuDialogs {
     Form1& form_;
 };
 
+// The sage label from the dekiyaku names and the teyaku table from the teyaku rules.
+class GameResumeSteps final : public ResumeSteps {
+  public:
+    std::string NewDekiyakuNames(const Game& game, int player) override;
+    void TeyakuRestore(Game& game, Table& table) override;
+};
+
 // The game menu's new-game and resume commands and the guard on closing the main window.
 // "終了(&Q)" closes the window, so quitting and the close box ask the same question.
 class GameMenu final : public QObject {

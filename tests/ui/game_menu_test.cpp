@@ -22,12 +22,6 @@ using namespace hana;
 
 namespace {
 
-class NoSteps : public ResumeSteps {
-  public:
-    std::string NewDekiyakuNames(const Game&, int) override { return {}; }
-    void TeyakuRestore(Game&, Table&) override {}
-};
-
 // The card into the first free slot of the captured array of its kind.
 void Capture(PlayerRecord& rec, FudaCode card) {
     auto put = [card](auto& array) { *std::find(array.begin(), array.end(), kNoFuda) = card; };
@@ -89,7 +83,7 @@ struct Table1 {
     Form1 form;
     QtTable table{game, form};
     FileProgress progress{appPath};
-    NoSteps steps;
+    GameResumeSteps steps;
     MemorySettings settings;
     int newGames = 0;
     GameMenu menu{form, game, table, progress, steps, [this] { ++newGames; }};
@@ -243,6 +237,58 @@ class GameMenuTest : public QObject {
                 QCOMPARE(asked.defaultButton, QMessageBox::Yes);
             }
         }
+    }
+
+    void resumeRestoresTheSage() {
+        Table1 t(true, kStateNoGame);
+        const Game saved = t.game;
+        t.game = Game{};  // a fresh start: only the names and the folder are known
+        t.game.PlayerNames = saved.PlayerNames;
+        t.game.AppPath = saved.AppPath;
+        t.game.GameState = kStateNoGame;
+        test::BoxAnswerer boxes(QMessageBox::Ok);
+
+        t.form.ResumeItem->trigger();
+
+        QCOMPARE(boxes.asked.size(), 0u);
+        QCOMPARE(t.game.GameState, kStatePlaying);
+        QCOMPARE(t.form.SageState[0]->text(), QStringLiteral("青短 下げ"));
+        QVERIFY(t.form.SageCanButton->isEnabled());
+        QCOMPARE(t.form.TukiHyouzi->text(), QStringLiteral("12月"));
+        QCOMPARE(t.form.ProgressResult->text(),
+                 QStringLiteral("花子： 2貫 6点    助三郎： -1貫 -6点    格之進： -1貫 0点"));
+        QCOMPARE(t.form.Oddslabel[0]->text(), QStringLiteral("小場"));
+        QVERIFY(t.form.OyaMark[0]->isVisibleTo(&t.form));
+        QVERIFY(!t.form.OyaMark[1]->isVisibleTo(&t.form));
+        QCOMPARE(t.game.BafudaCode, saved.BafudaCode);
+        for (int p = 0; p < kPlayers; ++p) {
+            QCOMPARE(t.game.Players[p].Tefuda, saved.Players[p].Tefuda);
+            QCOMPARE(t.game.Players[p].ToriKasu, saved.Players[p].ToriKasu);
+            QCOMPARE(t.game.Players[p].Score, saved.Players[p].Score);
+        }
+        // Resumed once: the flag is cleared and the item disabled.
+        QVERIFY(!t.form.ResumeItem->isEnabled());
+        QVERIFY(!ProgressCheck(t.folder.path()));
+    }
+
+    void damagedSavedGameIsNotResumed() {
+        Table1 t(true, kStateNoGame);
+        std::vector<std::uint8_t> bytes = t.folder.Read("Progress");
+        bytes[166] = 7;  // the human's first hand slot now repeats field card 7
+        bytes[167] = 0;
+        t.folder.Write("Progress", bytes);
+        t.game.TukiNo = 0;
+        t.form.set_Form1(t.game);
+        test::BoxAnswerer boxes(QMessageBox::Ok);
+
+        t.form.ResumeItem->trigger();
+
+        QCOMPARE(boxes.asked.size(), 1u);
+        QCOMPARE(boxes.asked[0].title, QStringLiteral("エラー"));
+        QCOMPARE(t.game.GameState, kStateNoGame);
+        QCOMPARE(t.form.TukiHyouzi->text(), QStringLiteral("0月"));
+        QCOMPARE(t.folder.Read("Progress"), bytes);
+        QVERIFY(t.form.ResumeItem->isEnabled());
     }
 };
 
