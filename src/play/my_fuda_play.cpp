@@ -9,6 +9,7 @@ namespace hana {
 
 namespace {
 
+// After a month ended inside the cycle.
 void EnableTable(Table& table) {
     table.SetMainWindowEnabled(true);
     table.SetMenusEnabled(true);
@@ -45,7 +46,8 @@ void MyFudaPlay(Game& game, Ports& ports, int slot) {
         }
     }
     game.GameState = kStatePlaying;
-    EnableTable(table);
+    table.SetMenusEnabled(true);
+    table.SetMainWindowEnabled(true);
 }
 
 void TefudaClick(Game& game, Ports& ports, int slot) {

@@ -4,25 +4,12 @@
 #include <QPushButton>
 
 #include "core/new_game.h"
-#include "play/com_oya_play.h"
 #include "play/my_fuda_play.h"
 #include "play/sage.h"
 #include "play/turn_play.h"
 #include "ui/form1.h"
 
 namespace hana {
-
-void GameMonthSteps::TeyakuStart(Game&) {
-    // Hand combinations are not found or paid yet: the month is played without them.
-}
-
-void GameMonthSteps::ComOyaPlay(Game& game) {
-    hana::ComOyaPlay(game, *ports, game.OyaPlayer);
-}
-
-void GameMonthSteps::TeyakuFukikesi(Game&) {
-    // Nothing to blow out while hand combinations are not paid.
-}
 
 GameController::GameController(Game& game, Table& table, SettingsStore& settings,
                                RecordStore& records, Random* random)

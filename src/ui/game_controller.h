@@ -3,28 +3,16 @@
 #include <QObject>
 
 #include "core/game.h"
-#include "core/month_start.h"
 #include "core/ports.h"
 #include "core/random.h"
 #include "core/record_port.h"
 #include "core/settings_port.h"
 #include "core/table.h"
+#include "play/game_month_steps.h"
 
 namespace hana {
 
 class Form1;
-
-// The month's steps that live outside the core: the hand combinations and a computer
-// dealer's opening turns.
-class GameMonthSteps final : public MonthSteps {
-  public:
-    void TeyakuStart(Game& game) override;
-    void ComOyaPlay(Game& game) override;
-    void TeyakuFukikesi(Game& game) override;
-
-    // Set once the ports exist, which hold these steps themselves.
-    Ports* ports = nullptr;
-};
 
 // Runs a game behind the table: owns chance, the month steps and the ports, and turns the
 // window's clicks and commands into the rules' calls.
