@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "com/card_priority.h"
 #include "core/fatal.h"
 #include "core/game.h"
 #include "core/record_port.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     hana::Form1 form;
     hana::QtTable table(game, form);
     hana::ConnectMenuCommands(form, game, settings);
+    hana::CardPriorityMake(game);  // the computer players' card ranking, once per run
     hana::NoRecords records;
     hana::GameController controller(game, table, settings, records);
     controller.Connect(form);
