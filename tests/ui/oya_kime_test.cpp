@@ -43,6 +43,7 @@ class OyaKimeTest : public QObject {
         game.DisplayWait = 0;
         Form1 form;
         form.set_Form1(game);
+        form.setEnabled(false);  // as a new game leaves it while the dealer is drawn
         QtTable table(game, form);
         test::ScriptedRandom random;
         for (int i = 0; i < 20; ++i) random.PushInt(0, 4);
