@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QPointer>
+
 #include "core/game.h"
 #include "core/table.h"
 
@@ -10,11 +12,12 @@ namespace hana {
 class Form1;
 class OyaKime;
 
+class TeyakuKoukai;
+
 // The card table on the screen: draws the game it was built on into the main window.
 class QtTable final : public Table {
   public:
     QtTable(const Game& game, Form1& form);
-    ~QtTable() override;
 
     void BafudaDraw() override;
     void TefudaDraw() override;
@@ -47,10 +50,24 @@ class QtTable final : public Table {
     // The dealer decision window while it is open, else null.
     OyaKime* OyaKimeWindow() const { return oyaKime_.get(); }
 
+    // ---- Hand combinations (teyaku)
+    ~QtTable() override;
+    void TeyakuFudaDraw(CardBox box, FudaCode card) override;
+    void TeyakuKoukaiShow(const TeyakuHyou& hyou) override;
+    void TeyakuFukikesiShow(const TeyakuHyou& hyou, const std::string& text,
+                            const std::string& title) override;
+    void TeyakuKoukaiUnload() override;
+    // The teyaku window while it is loaded; null otherwise.
+    TeyakuKoukai* TeyakuKoukaiWindow() const;
+    // ---- end of hand combinations
+
   private:
     const Game& game_;
     Form1& form_;
     std::unique_ptr<OyaKime> oyaKime_;
+
+    TeyakuKoukai& TeyakuKoukaiLoad();
+    QPointer<TeyakuKoukai> teyakuKoukai_;  // stays loaded, hidden, between showings
 };
 
 }  // namespace hana

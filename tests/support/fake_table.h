@@ -53,6 +53,15 @@ class FakeTable : public Table {
     void OyaKimeMessage(const std::string& text) override;
     void OyaKimeClose() override;
 
+    // ---- Hand combinations (teyaku)
+    std::vector<TeyakuHyou> teyakuHyous;  // every table shown, in order
+    void TeyakuFudaDraw(CardBox box, FudaCode card) override;
+    void TeyakuKoukaiShow(const TeyakuHyou& hyou) override;
+    void TeyakuFukikesiShow(const TeyakuHyou& hyou, const std::string& text,
+                            const std::string& title) override;
+    void TeyakuKoukaiUnload() override;
+    // ---- end of hand combinations
+
   protected:
     const Game& game_;
 };
