@@ -1,10 +1,11 @@
 #include <QApplication>
 
-#include "com/card_priority.h"
 #include "core/fatal.h"
 #include "core/game.h"
-#include "core/record_port.h"
 #include "core/settings_port.h"
+#include "store/file_records.h"
+#include "store/file_settings.h"
+#include "ui/file_error_box.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/game_controller.h"
@@ -19,19 +20,24 @@ int main(int argc, char** argv) {
     hana::SetFatalHandler(hana::FatalBox);
 
     hana::Game game;
-    // The player's name comes from the settings file once start-up reads it.
-    game.PlayerNames = {"あなた", "助三郎", "格之進"};
-    game.GameState = hana::kStateNoGame;
-    game.TukiNo = 0;
-    hana::MemorySettings settings;
-
     hana::Form1 form;
+
+    // ---- Start-up: screen, single instance, name, settings, the main window shown.
+    const hana::StartUpPlace place = hana::ThisProgramPlace();
+    hana::InstanceLock lock(hana::InstanceLockPath(place.programFolder));
+    hana::QtStartUpDialogs startUpDialogs;
+    if (!hana::StartUp(game, form, lock, place, startUpDialogs)) return 0;
+    const auto fileError = [&form](const std::string& message) {
+        hana::FileErrorBox(&form, message);
+    };
+    hana::FileSettings settings(game.AppPath, fileError);
+    hana::FileRecords records(game.AppPath, fileError);  // the month settlement's statistics
+    // ---- end of start-up
+
     hana::QtTable table(game, form);
     hana::ConnectMenuCommands(form, game, settings);
-    hana::CardPriorityMake(game);  // the computer players' card ranking, once per run
-    hana::NoRecords records;
+    // ---- The game behind the table: clicks, the new-game command, the sage button.
     hana::GameController controller(game, table, settings, records);
     controller.Connect(form);
-    form.set_Form1(game);
     return app.exec();
 }
