@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/game_controller.h"
+#include "ui/help_viewer.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
 #include "ui/start_up.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
 
     hana::QtTable table(game, form);
     hana::ConnectMenuCommands(form, game, settings);
+    hana::InstallHelpViewer(&form);
     // ---- The game behind the table: clicks, the new-game command, the sage button.
     hana::GameController controller(game, table, settings, records);
     controller.Connect(form);

@@ -50,6 +50,13 @@ class QtTable final : public Table {
     // The dealer decision window while it is open, else null.
     OyaKime* OyaKimeWindow() const { return oyaKime_.get(); }
 
+    // ---- Sage, month result and game end
+    bool SageAsk(const std::string& text) override;
+    void SageNotice(const std::string& text) override;
+    MonthResultButton MonthResultShow(const MonthResultSheet& sheet) override;
+    bool GameResultShow(const GameResultSheet& sheet) override;
+    void RecordRoomShow() override;
+
     // ---- Hand combinations (teyaku)
     ~QtTable() override;
     void TeyakuFudaDraw(CardBox box, FudaCode card) override;
