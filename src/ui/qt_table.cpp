@@ -293,8 +293,7 @@ void QtTable::OyaKimeSetPlayer(int index, const std::string& name) {
 
 void QtTable::OyaKimeMessage(const std::string& text) {
     QWidget* parent = oyaKime_ ? static_cast<QWidget*>(oyaKime_.get()) : &form_;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("親"), Text(text), QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("親"), Text(text), QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <QPointer>
+#include <memory>
 
 #include "core/game.h"
 #include "core/table.h"

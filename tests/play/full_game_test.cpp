@@ -4,7 +4,6 @@
 #include <string>
 
 #include "com/card_priority.h"
-#include "com/card_priority.h"
 #include "core/new_game.h"
 #include "core/ports.h"
 #include "play/game_month_steps.h"

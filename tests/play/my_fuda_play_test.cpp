@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "com/card_priority.h"
-#include "com/card_priority.h"
 #include "core/month_start.h"
 #include "core/ports.h"
 #include "play/game_month_steps.h"
