@@ -1,46 +1,22 @@
 #include <QApplication>
-#include <QTimer>
-#include <numeric>
 
 #include "core/fatal.h"
 #include "core/game.h"
-#include "core/month_start.h"
-#include "core/random.h"
 #include "core/settings_port.h"
 #include "store/file_records.h"
 #include "store/file_settings.h"
 #include "ui/file_error_box.h"
+#include "ui/file_ports.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/game_controller.h"
+#include "ui/game_menu.h"
 #include "ui/help_viewer.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
 #include "ui/record_room.h"
 #include "ui/record_room_call.h"
 #include "ui/start_up.h"
-
-namespace {
-
-// ---- Debug only: SUMORAKI_DEAL=1 deals one month on the table at start, so the drawing
-// can be looked at before the game proper is wired in. Not reachable from the menus.
-class NoMonthSteps final : public hana::MonthSteps {
-  public:
-    void TeyakuStart(hana::Game&) override {}
-    void ComOyaPlay(hana::Game&) override {}
-    void TeyakuFukikesi(hana::Game&) override {}
-};
-
-void DealOneMonthForShow(hana::Game& game, hana::Table& table, hana::SettingsStore& settings) {
-    hana::ClockRandom random;
-    NoMonthSteps steps;
-    hana::Deck deck{};
-    std::iota(deck.begin(), deck.end(), hana::FudaCode{0});
-    hana::MonthStart(game, table, random, settings, steps, deck, true);
-    table.SetOyaMarkVisible(game.OyaPlayer, true);
-}
-// ---- end of the debug path
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -68,8 +44,13 @@ int main(int argc, char** argv) {
     hana::InstallHelpViewer(&form);
     hana::SetRecordRoomHandler([&] { hana::set_RecordRoom(game, &form); });
 
-    if (qEnvironmentVariableIntValue("SUMORAKI_DEAL") == 1) {
-        QTimer::singleShot(0, &form, [&] { DealOneMonthForShow(game, table, settings); });
-    }
+    // ---- The game behind the table: clicks, the sage button, and the game menu with its
+    // confirmations in front of the new game, the resume and the guarded close.
+    hana::GameController controller(game, table, settings, records);
+    controller.Connect(form);
+    hana::FileProgress progress(game.AppPath);
+    hana::GameResumeSteps resumeSteps;
+    hana::GameMenu gameMenu(form, game, table, progress, resumeSteps,
+                            [&controller] { controller.NewGame(); });
     return app.exec();
 }
