@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -19,6 +20,8 @@
 #include "ui/game_result.h"
 #include "ui/month_result.h"
 #include "ui/qt_table.h"
+#include "ui/record_room.h"
+#include "ui/record_room_call.h"
 
 using namespace hana;
 
@@ -54,6 +57,7 @@ class ResumePlayTest : public QObject {
         FileProgress progress(folder.path());
         GameResumeSteps steps;
         GameMenu menu(form, game, table, progress, steps, [&controller] { controller.NewGame(); });
+        SetRecordRoomHandler([&] { set_RecordRoom(game, &form); });
         form.set_Form1(game);
         form.ResumeItem->setEnabled(true);
 
@@ -73,7 +77,11 @@ class ResumePlayTest : public QObject {
                 (month->Command2->isVisible() ? month->Command2 : month->Command1)->click();
             } else if (auto* result = qobject_cast<GameResult*>(modal)) {
                 seen << QStringLiteral("game result");
-                result->Command1->click();
+                result->Command2->click();  // 記録室を見る
+            } else if (auto* room = qobject_cast<RecordRoom*>(modal)) {
+                seen << QStringLiteral("records room: %1 first place")
+                            .arg(room->findChild<QLabel*>("myTyakujunCount(0)")->text());
+                room->close();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 seen << box->text();
                 box->buttons().first()->click();
@@ -82,8 +90,10 @@ class ResumePlayTest : public QObject {
         answer.start();
         QTest::mouseClick(form.myTefudas[3], Qt::LeftButton);
         answer.stop();
+        SetRecordRoomHandler(nullptr);
 
-        QCOMPARE(seen, (QStringList{"month result 13", "game result"}));
+        QCOMPARE(seen,
+                 (QStringList{"month result 13", "game result", "records room: 1 first place"}));
         QCOMPARE(game.GameState, kStateNoGame);
         // The finished game is in the statistics, counted once.
         const auto stats = RecordRead(folder.path());
