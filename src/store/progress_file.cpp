@@ -207,6 +207,20 @@ std::string ProgressFault(const ProgressRecord& r) {
         }
     }
     if (!std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; })) return "cards";
+
+    // A game is saved only while the human is to play, and every turn took one hand card
+    // and one pile card: the hands must hold exactly the turns still to come. Otherwise a
+    // resumed game would later ask a computer player for a card from an empty hand.
+    const int played = kYamaSlots - r.YamaCount;
+    if (r.YamaCount == 0 || (r.OyaPlayer + played) % kPlayers != 0) return "turn";
+    for (int p = 0; p < kPlayers; ++p) {
+        int turns = 0;
+        for (int k = 0; k < played; ++k) turns += (r.OyaPlayer + k) % kPlayers == p;
+        const auto& hand = r.Players[p].Tefuda;
+        const auto held = std::count_if(hand.begin(), hand.end(),
+                                        [](std::int16_t card) { return card != kNoFuda; });
+        if (held != kTefudaSlots - turns) return "Tefuda";
+    }
     for (const auto& text : r.SanbonMonthText) {
         if (!std::all_of(text.begin(), text.end(),
                          [](char c) { return c == ' ' || (c >= '0' && c <= '9'); })) {

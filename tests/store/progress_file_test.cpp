@@ -16,7 +16,8 @@ namespace {
 
 using test::TempFolder;
 
-// A month under way: hands, a field that has spilled into slot 13, a pile of 9 and a
+// A month under way, four turns after the deal of dealer 2, so the human is to play:
+// hands of 6, 6 and 5, a field that has spilled into slots 13 and 15, a pile of 17 and a
 // few captures, a standing sage and teyaku, so every part of the record carries data.
 Game MidMonth() {
     Game game = test::AfterMonthReset();
@@ -29,12 +30,10 @@ Game MidMonth() {
     game.Players[2].ToriKasu[1] = 3;
     next = 4;
     for (int p = 0; p < kPlayers; ++p) {
-        for (int s = 1; s < kTefudaSlots; ++s) game.Players[p].Tefuda[s] = take();
+        for (int s = p == 2 ? 2 : 1; s < kTefudaSlots; ++s) game.Players[p].Tefuda[s] = take();
     }
-    for (int s = 0; s < kBafudaSlots; ++s) {
-        if (s != 5 && s != 14) game.BafudaCode[s] = take();
-    }
-    game.YamaCount = 12;
+    for (int s : {0, 1, 2, 3, 4, 6, 7, 8, 13, 15}) game.BafudaCode[s] = take();
+    game.YamaCount = 17;
     std::fill(game.YamafudaCode.begin(), game.YamafudaCode.end(), kNoFuda);
     for (int i = 0; i < game.YamaCount; ++i) game.YamafudaCode[i] = take();
     EXPECT_EQ(next, kDeckSize);
@@ -100,10 +99,10 @@ TEST(ProgressCodec, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(At(file, 4), 12);                      // TukiNo
     EXPECT_EQ(At(file, 6), 0);                       // SagePlayer
     EXPECT_EQ(At(file, 8), -1);                      // SageFlag
-    EXPECT_EQ(At(file, 10), 36);                     // first pile slot
-    EXPECT_EQ(At(file, 34), -1);                     // pile slot 12, turned already
-    EXPECT_EQ(At(file, 52), 12);                     // YamaCount
-    EXPECT_EQ(At(file, 54), 22);                     // field slot 0
+    EXPECT_EQ(At(file, 10), 31);                     // first pile slot
+    EXPECT_EQ(At(file, 44), -1);                     // pile slot 17, turned already
+    EXPECT_EQ(At(file, 52), 17);                     // YamaCount
+    EXPECT_EQ(At(file, 54), 21);                     // field slot 0
     EXPECT_EQ(At(file, 78), 4);                      // BaRate
     EXPECT_EQ(At(file, 80), 2);                      // PrevBaRate
     EXPECT_EQ(At(file, 82 + 2 * (13 * 3 + 1)), -1);  // teyaku 13 of player 1
@@ -115,7 +114,7 @@ TEST(ProgressCodec, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(At(file, 166 + 188 + 186), -30);       // player 1's score
     EXPECT_EQ(At(file, 166 + 2 * 188 + 186), 1234);  // player 2's score
     EXPECT_EQ(std::string(file.begin() + 730, file.begin() + 742), "    0310    ");
-    EXPECT_EQ(At(file, 742 + 2 * (13 - 12)), 34);  // field slot 13
+    EXPECT_EQ(At(file, 742 + 2 * (13 - 12)), 29);  // field slot 13
     EXPECT_EQ(At(file, 742 + 2 * (14 - 12)), -1);  // field slot 14, empty
 }
 
@@ -146,9 +145,9 @@ TEST(ProgressFile, WithoutTeyakuTheTextsAreBlank) {
 TEST(ProgressFile, RecordOfTheOldLengthLoadsWithTheExtraSlotsEmpty) {
     TempFolder folder;
     Game game = MidMonth();
-    for (int s : {12, 13, 15}) {  // those cards go back under the pile
-        game.YamafudaCode[game.YamaCount++] = game.BafudaCode[s];
-        game.BafudaCode[s] = kNoFuda;
+    for (const auto& [from, to] : {std::pair{13, 5}, std::pair{15, 9}}) {  // no spill
+        game.BafudaCode[to] = game.BafudaCode[from];
+        game.BafudaCode[from] = kNoFuda;
     }
     ASSERT_TRUE(ProgressSave(folder.path(), game).ok());
     Bytes file = folder.Read("Progress");
@@ -158,6 +157,29 @@ TEST(ProgressFile, RecordOfTheOldLengthLoadsWithTheExtraSlotsEmpty) {
     Game loaded;
     ASSERT_TRUE(ProgressLoad(folder.path(), loaded).ok());
     ExpectSameGame(loaded, game);
+}
+
+// Every card in its place, but the hands don't match the turns the pile says were played:
+// resumed, such a game would ask a computer player for a card from an empty hand.
+TEST(ProgressFile, HandsOutOfStepWithThePileAreRefused) {
+    const std::pair<const char*, std::function<void(Game&)>> cases[] = {
+        {"a hand card among the captures",
+         [](Game& g) {
+             g.Players[2].ToriTane[0] = g.Players[2].Tefuda[2];  // card 16, an animal
+             g.Players[2].Tefuda[2] = kNoFuda;
+         }},
+        {"a computer to play", [](Game& g) { g.OyaPlayer = 0; }},
+    };
+    for (const auto& [name, damage] : cases) {
+        TempFolder folder;
+        Game game = MidMonth();
+        damage(game);
+        ASSERT_TRUE(ProgressSave(folder.path(), game).ok()) << name;
+        const Bytes before = folder.Read("Progress");
+        Game loaded;
+        EXPECT_FALSE(ProgressLoad(folder.path(), loaded).ok()) << name;
+        EXPECT_EQ(folder.Read("Progress"), before) << name;
+    }
 }
 
 TEST(ProgressFile, ClearChangesOnlyTheFlag) {
