@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <numeric>
 
+#include "app/shown_probe.h"
 #include "core/fatal.h"
 #include "core/game.h"
 #include "core/month_start.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     hana::QtTable table(game, form);
     hana::ConnectMenuCommands(form, game, settings);
     form.set_Form1(game);
+    hana::ExitWhenShown(form);
 
     if (qEnvironmentVariableIntValue("SUMORAKI_DEAL") == 1) {
         QTimer::singleShot(0, &form, [&] { DealOneMonthForShow(game, table, settings); });
