@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace hana::selfplay {
+
+// What a run of games did, summed over its games.
+struct Stats {
+    long games = 0;
+    long months = 0;
+    long turns = 0;
+    std::array<long, 8> endKinds{};           // by end kind 1..7 (2 never occurs)
+    std::map<std::string, long> fieldLevels;  // by the field-level label
+    std::map<std::string, long> yaku;         // month result rows by name, the sage lines too
+    std::map<std::string, long> teyaku;       // teyaku table rows by name
+
+    void Add(const Stats& other);
+};
+
+// Where and how an invariant broke, enough to play that game again alone.
+struct Violation {
+    std::uint64_t seed = 0;
+    long game = 0;
+    int month = 0;
+    int turn = 0;
+    std::string where;  // the moment of the check
+    std::string what;
+};
+
+// Plays game number `game` of the run with this seed: seat 0 by a seeded random policy,
+// seats 1 and 2 by the computer player's choice, with no window and no pauses. Checks the
+// invariants after every play, turn and month end, and stops at the first that breaks.
+std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats);
+
+// One month alone (the twelfth of a fresh game, so that it ends with the game), for the
+// benchmarks.
+std::optional<Violation> PlayMonth(std::uint64_t seed, long game, Stats& stats);
+
+// "seed 7, game 12, month 3, turn 14, after a play: card 5 is in ..." and the command line
+// that plays the game again.
+std::string Describe(const Violation& violation);
+
+}  // namespace hana::selfplay
