@@ -12,16 +12,23 @@ QImage Load(const char* path) {
 
 }  // namespace
 
+// Each density's image is decoded on first use, so an ordinary screen never holds the 2x one.
 const QImage& CardSheet::Image(int scale) {
+    if (scale > 1) {
+        static const QImage two = Load(":/cards/fuda@2x.png");
+        return two;
+    }
     static const QImage one = Load(":/cards/fuda.png");
-    static const QImage two = Load(":/cards/fuda@2x.png");
-    return scale > 1 ? two : one;
+    return one;
 }
 
 const QImage& CardSheet::OyaMarkImage(int scale) {
+    if (scale > 1) {
+        static const QImage two = Load(":/cards/oyamark@2x.png");
+        return two;
+    }
     static const QImage one = Load(":/cards/oyamark.png");
-    static const QImage two = Load(":/cards/oyamark@2x.png");
-    return scale > 1 ? two : one;
+    return one;
 }
 
 }  // namespace hana

@@ -54,8 +54,12 @@ Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
     cancel->setFont(NominalFont(kGothic, 10, false));
     ControlMove(cancel, 90, 25, 120, 85);
 
-    connect(bar_, &QScrollBar::valueChanged, value_,
-            [this](int value) { value_->setText(QString::number(value)); });
+    // The label catches up with a dragged thumb only when it is let go.
+    connect(bar_, &QScrollBar::valueChanged, value_, [this](int value) {
+        if (!bar_->isSliderDown()) value_->setText(QString::number(value));
+    });
+    connect(bar_, &QScrollBar::sliderReleased, value_,
+            [this] { value_->setText(QString::number(bar_->value())); });
     connect(ok, &QPushButton::clicked, this, &Sokudo::Accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

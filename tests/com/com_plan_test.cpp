@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "com/card_priority.h"
 #include "com/com_lookup.h"
@@ -155,10 +156,14 @@ TEST(KaburareFuda, FirstPlayerHoldingTheMonthsTwoBestCards) {
         int m;
         int expected;
     } cases[] = {
-        {{{}, {}, {0, 1}}, 1, 2},    {{{0, 2}, {}, {1, 3}}, 1, -1},  // split between two players
-        {{{40, 41}, {}, {}}, 11, 0}, {{{40, 42}, {}, {}}, 11, -1},   // the ribbon is not the second
-                                                                     // card
-        {{{}, {44, 45}, {}}, 12, 1}, {{{45, 46}, {}, {}}, 12, -1},  {{{0, 1}, {}, {}}, 2, -1},
+        {{{}, {}, {0, 1}}, 1, 2},
+        {{{0, 2}, {}, {1, 3}}, 1, -1},  // split between two players
+        {{{40, 41}, {}, {}}, 11, 0},
+        {{{40, 42}, {}, {}}, 11, -1},  // the ribbon is not the second card
+        {{{}, {44, 45}, {}}, 12, 1},
+        {{{45, 46}, {}, {}}, 12, -1},
+        {{{45}, {}, {44, 46}}, 12, 2},  // December asks for the light alone
+        {{{0, 1}, {}, {}}, 2, -1},
     };
     for (const auto& c : cases) {
         const Game game = MakeGame(0, Position{{}, {}, c.captured});
@@ -200,6 +205,13 @@ TEST(CardPriority, LightsThenPlanRibbonsThenAnimalsThenNovemberRibbonThenChaff) 
     }
     EXPECT_EQ(game.CardPriority[24], 42);
     EXPECT_EQ(CardPriorityReturn(game, 19), 48);
+    // The order within each value group drives the card choice too: pin it whole.
+    const std::vector<int> expected = {
+        0,  28, 44, 8,  40, 1,  5,  9,  21, 33, 37, 13, 17, 25, 4,  20,
+        32, 36, 24, 41, 12, 16, 29, 42, 2,  3,  10, 11, 46, 47, 45, 30,
+        31, 43, 6,  7,  22, 23, 34, 35, 38, 39, 14, 15, 26, 27, 18, 19,
+    };
+    EXPECT_EQ(std::vector<int>(game.CardPriority.begin() + 1, game.CardPriority.end()), expected);
 }
 
 TEST(ComFatal, InternalChecksEndTheProgramWithTheirMessages) {

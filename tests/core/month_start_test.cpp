@@ -201,44 +201,55 @@ struct RecordingSettings : SettingsStore {
 };
 
 TEST_F(MonthStartTest, MonthStartRunsItsStepsInOrder) {
-    game.ShowBaWindow = true;
-    game.OyaPlayer = 1;
-    game.PrevBaRate = 0;
-    table.baHyouziAnswers = {true};
-    RecordingSteps steps(table);
-    RecordingSettings settings;
-    Deck deck = DeckWith({47, 3, 12, 5,  30, 1, 20, 46, 2, 13, 6,  31, 7, 21,
-                          45, 4, 14, 22, 32, 9, 23, 0,  9, 33, 36, 43, 41});
-    ScriptFullShuffle(random, 0);
-    MonthStart(game, table, random, settings, steps, deck, true);
-
-    std::vector<std::string> expected = {"BoxClear ToriFudas(0)", "BoxClear ToriFudas(1)",
-                                         "BoxClear ToriFudas(2)"};
-    for (int s = 0; s < kBafudaSlots; ++s)
-        expected.push_back("BoxClear Bafuda(" + std::to_string(s) + ")");
-    for (const char* hand : {"myTefudas", "com1Tefudas", "com2Tefudas"}) {
-        for (int s = 0; s < 7; ++s)
-            expected.push_back(std::string("BoxClear ") + hand + "(" + std::to_string(s) + ")");
-    }
-    const std::vector<std::string> rest = {
-        "BoxClear Yamafuda",
-        "YamafudaBack",
-        "SageState(0) ",
-        "SageState(1) ",
-        "SageState(2) ",
-        "SageCanButton disabled",
-        "TefudaDraw 47 3 12 5 30 1 20",
-        "BafudaDraw 0 9 33 36 43 41 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1",
-        "Oddslabel(0) 大場",
-        "Oddslabel(1) ×2",
-        "BaHyouziShow 大場",
-        "TeyakuStart",
-        "ComOyaPlay 1",
+    // Only a computer dealer opens the month; the window shows only while it is switched on.
+    const struct {
+        int oya;
+        bool showBaWindow;
+        std::vector<std::string> tail;
+        std::vector<bool> writes;
+    } cases[] = {
+        {1, true, {"BaHyouziShow 大場", "TeyakuStart", "ComOyaPlay 1"}, {false}},
+        {0, false, {"TeyakuStart"}, {}},
     };
-    expected.insert(expected.end(), rest.begin(), rest.end());
-    EXPECT_EQ(table.calls, expected);
-    EXPECT_FALSE(game.ShowBaWindow);
-    EXPECT_EQ(settings.writes, std::vector<bool>{false});
+    for (const auto& c : cases) {
+        game.ShowBaWindow = c.showBaWindow;
+        game.OyaPlayer = static_cast<std::int16_t>(c.oya);
+        game.PrevBaRate = 0;
+        table.calls.clear();
+        table.baHyouziAnswers = {true};
+        RecordingSteps steps(table);
+        RecordingSettings settings;
+        Deck deck = DeckWith({47, 3, 12, 5,  30, 1, 20, 46, 2, 13, 6,  31, 7, 21,
+                              45, 4, 14, 22, 32, 9, 23, 0,  9, 33, 36, 43, 41});
+        ScriptFullShuffle(random, 0);
+        MonthStart(game, table, random, settings, steps, deck, true);
+
+        std::vector<std::string> expected = {"BoxClear ToriFudas(0)", "BoxClear ToriFudas(1)",
+                                             "BoxClear ToriFudas(2)"};
+        for (int s = 0; s < kBafudaSlots; ++s)
+            expected.push_back("BoxClear Bafuda(" + std::to_string(s) + ")");
+        for (const char* hand : {"myTefudas", "com1Tefudas", "com2Tefudas"}) {
+            for (int s = 0; s < 7; ++s)
+                expected.push_back(std::string("BoxClear ") + hand + "(" + std::to_string(s) + ")");
+        }
+        const std::vector<std::string> rest = {
+            "BoxClear Yamafuda",
+            "YamafudaBack",
+            "SageState(0) ",
+            "SageState(1) ",
+            "SageState(2) ",
+            "SageCanButton disabled",
+            "TefudaDraw 47 3 12 5 30 1 20",
+            "BafudaDraw 0 9 33 36 43 41 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1",
+            "Oddslabel(0) 大場",
+            "Oddslabel(1) ×2",
+        };
+        expected.insert(expected.end(), rest.begin(), rest.end());
+        expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(table.calls, expected) << "dealer " << c.oya;
+        EXPECT_FALSE(game.ShowBaWindow) << "dealer " << c.oya;
+        EXPECT_EQ(settings.writes, c.writes) << "dealer " << c.oya;
+    }
 }
 
 TEST_F(MonthStartTest, MonthResetEmptiesTheMonthButKeepsNewDekiyaku) {

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include "core/game.h"
@@ -76,6 +78,51 @@ class SokudoTest : public QObject {
         QCOMPARE(labelAfterMove, QStringLiteral("120"));
         QCOMPARE(game.DisplayWait, after);
         QCOMPARE(settings.written, written ? std::vector<double>{after} : std::vector<double>{});
+    }
+
+    // Dragging the thumb leaves the label alone until the thumb is let go; a click in the
+    // trough shows its step at once.
+    void labelWaitsForTheThumbsRelease() {
+        Game game;
+        game.DisplayWait = 0.5;
+        WrittenSpeeds settings;
+        int duringDrag = -1, afterRelease = -1, afterPage = -1;
+        QString labelDuringDrag, labelAfterRelease, labelAfterPage;
+        test::AnswerModal([&](QWidget* modal) {
+            auto* bar = modal->findChild<QScrollBar*>("HScroll1");
+            auto* label = modal->findChild<QLabel*>("Label3");
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = bar->orientation();
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = option.sliderValue = bar->value();
+            option.singleStep = bar->singleStep();
+            option.pageStep = bar->pageStep();
+            const QPoint thumb =
+                bar->style()
+                    ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+                    .center();
+            QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+            QTest::mouseMove(bar, thumb + QPoint(40, 0));
+            duringDrag = bar->value();
+            labelDuringDrag = label->text();
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(40, 0));
+            afterRelease = bar->value();
+            labelAfterRelease = label->text();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 25, thumb.y()));
+            afterPage = bar->value();
+            labelAfterPage = label->text();
+            QTest::mouseClick(modal->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        });
+        set_Sokudo(game, settings, nullptr);
+
+        QVERIFY2(duringDrag > 50, qPrintable(QString::number(duringDrag)));
+        QCOMPARE(labelDuringDrag, QStringLiteral("50"));
+        QCOMPARE(afterRelease, duringDrag);
+        QCOMPARE(labelAfterRelease, QString::number(afterRelease));
+        QCOMPARE(afterPage, afterRelease + 10);
+        QCOMPARE(labelAfterPage, QString::number(afterPage));
     }
 };
 
