@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/cards.h"
@@ -28,6 +29,25 @@ struct CardBox {
 
 // "Bafuda(3)", "Yamafuda", ...: the control's name, for records and messages.
 std::string BoxName(CardBox box);
+
+// ---- Hand combinations (teyaku): the month's table as the teyaku window shows it.
+struct TeyakuCell {
+    std::string text;
+    Rgb colour = kBlack;
+    friend bool operator==(const TeyakuCell&, const TeyakuCell&) = default;
+};
+
+inline constexpr int kTeyakuRows = 6;  // at most two teyaku a player
+inline constexpr int kTeyakuColumns = 4;
+
+struct TeyakuHyou {
+    // Cell row * 4 + column: column 0 the teyaku's name, 1..3 the amounts of players 0..2.
+    std::array<TeyakuCell, kTeyakuRows * kTeyakuColumns> Cells;
+    std::array<TeyakuCell, 3> TeyakuScore;  // each player's net amount in kan
+    std::array<std::string, 3> Label1;      // the player names
+    friend bool operator==(const TeyakuHyou&, const TeyakuHyou&) = default;
+};
+// ---- end of hand combinations
 
 // Everything the rules show or ask on the card table. The rules call it step by step in
 // the order the game lays down; an implementation draws, waits or asks, and returns.
@@ -69,6 +89,21 @@ class Table {
 
     // The field state window, modal; true when "do not show again" was ticked.
     virtual bool BaHyouziShow(const std::string& baName) = 0;
+
+    // ---- Hand combinations (teyaku)
+    // A hand card face up in its box: 1:1 in the human's hand, stretched to 57 x 76 in a
+    // computer hand.
+    virtual void TeyakuFudaDraw(CardBox box, FudaCode card) = 0;
+    // The teyaku window with the month's table, modal, with "O.K." and "ヘルプ"; returns
+    // once "O.K." has hidden it.
+    virtual void TeyakuKoukaiShow(const TeyakuHyou& hyou) = 0;
+    // The blow-out: the table without buttons, not modal, and over it a message box with
+    // an OK button only. Returns when the box is closed; the window stays on screen.
+    virtual void TeyakuFukikesiShow(const TeyakuHyou& hyou, const std::string& text,
+                                    const std::string& title) = 0;
+    // Closes the teyaku window for good.
+    virtual void TeyakuKoukaiUnload() = 0;
+    // ---- end of hand combinations
 };
 
 }  // namespace hana

@@ -1,10 +1,13 @@
 #include "ui/qt_table.h"
 
+#include <QMessageBox>
 #include <QString>
+#include <QWindow>
 
 #include "ui/ba_hyouzi.h"
 #include "ui/card_sheet.h"
 #include "ui/form1.h"
+#include "ui/teyaku_koukai.h"
 #include "ui/time_wait.h"
 
 namespace hana {
@@ -150,5 +153,59 @@ bool QtTable::BaHyouziShow(const std::string& baName) {
     window.exec();
     return window.DoNotShowAgain();
 }
+
+// ---- Hand combinations (teyaku)
+void QtTable::TeyakuFudaDraw(CardBox box, FudaCode card) {
+    FudaBox* b = form_.Box(box);
+    if (box.kind == BoxKind::MyTefuda) {
+        b->DrawFuda(card, {});
+    } else {
+        b->DrawFudaScaled(card, QRect(0, 0, kToriW, kToriH));
+    }
+    b->Refresh();
+}
+
+TeyakuKoukai* QtTable::TeyakuKoukaiWindow() const {
+    return teyakuKoukai_.data();
+}
+
+QtTable::~QtTable() {
+    TeyakuKoukaiUnload();
+}
+
+// The window is a top-level window of its own, kept above the table as its transient:
+// as a child it would be disabled with the main window, which the month start and the
+// computer players' turns disable, and its "O.K." could never be pressed.
+TeyakuKoukai& QtTable::TeyakuKoukaiLoad() {
+    if (teyakuKoukai_.isNull()) {
+        teyakuKoukai_ = new TeyakuKoukai();
+        teyakuKoukai_->winId();
+        if (QWindow* owner = form_.windowHandle()) {
+            teyakuKoukai_->windowHandle()->setTransientParent(owner);
+        }
+    }
+    return *teyakuKoukai_;
+}
+
+void QtTable::TeyakuKoukaiShow(const TeyakuHyou& hyou) {
+    TeyakuKoukai& window = TeyakuKoukaiLoad();
+    window.Layout(hyou);
+    window.exec();
+}
+
+void QtTable::TeyakuFukikesiShow(const TeyakuHyou& hyou, const std::string& text,
+                                 const std::string& title) {
+    TeyakuKoukai& window = TeyakuKoukaiLoad();
+    window.Layout(hyou);
+    window.SetButtonsVisible(false);
+    window.show();
+    QMessageBox box(QMessageBox::NoIcon, Text(title), Text(text), QMessageBox::Ok, &window);
+    box.exec();
+}
+
+void QtTable::TeyakuKoukaiUnload() {
+    delete teyakuKoukai_.data();
+}
+// ---- end of hand combinations
 
 }  // namespace hana

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QPointer>
+
 #include "core/game.h"
 #include "core/table.h"
 
 namespace hana {
 
 class Form1;
+class TeyakuKoukai;
 
 // The card table on the screen: draws the game it was built on into the main window.
 class QtTable final : public Table {
@@ -33,9 +36,22 @@ class QtTable final : public Table {
     void TimeWait(double seconds) override;
     bool BaHyouziShow(const std::string& baName) override;
 
+    // ---- Hand combinations (teyaku)
+    ~QtTable() override;
+    void TeyakuFudaDraw(CardBox box, FudaCode card) override;
+    void TeyakuKoukaiShow(const TeyakuHyou& hyou) override;
+    void TeyakuFukikesiShow(const TeyakuHyou& hyou, const std::string& text,
+                            const std::string& title) override;
+    void TeyakuKoukaiUnload() override;
+    // The teyaku window while it is loaded; null otherwise.
+    TeyakuKoukai* TeyakuKoukaiWindow() const;
+    // ---- end of hand combinations
+
   private:
     const Game& game_;
     Form1& form_;
+    TeyakuKoukai& TeyakuKoukaiLoad();
+    QPointer<TeyakuKoukai> teyakuKoukai_;  // stays loaded, hidden, between showings
 };
 
 }  // namespace hana

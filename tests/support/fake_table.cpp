@@ -123,4 +123,25 @@ bool FakeTable::BaHyouziShow(const std::string& baName) {
     return answer;
 }
 
+// ---- Hand combinations (teyaku)
+void FakeTable::TeyakuFudaDraw(CardBox box, FudaCode card) {
+    calls.push_back("TeyakuFudaDraw " + BoxName(box) + " " + std::to_string(card));
+}
+
+void FakeTable::TeyakuKoukaiShow(const TeyakuHyou& hyou) {
+    calls.push_back("TeyakuKoukaiShow");
+    teyakuHyous.push_back(hyou);
+}
+
+void FakeTable::TeyakuFukikesiShow(const TeyakuHyou& hyou, const std::string& text,
+                                   const std::string& title) {
+    calls.push_back("TeyakuFukikesiShow " + title + ": " + text);
+    teyakuHyous.push_back(hyou);
+}
+
+void FakeTable::TeyakuKoukaiUnload() {
+    calls.push_back("TeyakuKoukaiUnload");
+}
+// ---- end of hand combinations
+
 }  // namespace hana::test

@@ -42,6 +42,15 @@ class FakeTable : public Table {
     void TimeWait(double seconds) override;
     bool BaHyouziShow(const std::string& baName) override;
 
+    // ---- Hand combinations (teyaku)
+    std::vector<TeyakuHyou> teyakuHyous;  // every table shown, in order
+    void TeyakuFudaDraw(CardBox box, FudaCode card) override;
+    void TeyakuKoukaiShow(const TeyakuHyou& hyou) override;
+    void TeyakuFukikesiShow(const TeyakuHyou& hyou, const std::string& text,
+                            const std::string& title) override;
+    void TeyakuKoukaiUnload() override;
+    // ---- end of hand combinations
+
   protected:
     const Game& game_;
 };

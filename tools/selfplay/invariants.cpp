@@ -108,9 +108,59 @@ std::string Number(const char* name, int value) {
     return std::string(name) + " is " + std::to_string(value);
 }
 
+// The same walk with a bit per card and no text: the checks run after every play, and
+// the text is wanted only when something broke.
+bool CapturedSound(std::span<const FudaCode> cards, Kind kind, bool strict, std::uint64_t& seen) {
+    bool gap = false;
+    for (const FudaCode card : cards) {
+        if (card == kNoFuda) {
+            gap = true;
+            continue;
+        }
+        if (card < 0 || card >= kDeckSize || (gap && strict) || kKinds[card] != kind) return false;
+        const std::uint64_t bit = std::uint64_t{1} << card;
+        if (seen & bit) return false;
+        seen |= bit;
+    }
+    return true;
+}
+
+bool Sound(std::span<const FudaCode> cards, std::uint64_t& seen) {
+    for (const FudaCode card : cards) {
+        if (card == kNoFuda) continue;
+        if (card < 0 || card >= kDeckSize) return false;
+        const std::uint64_t bit = std::uint64_t{1} << card;
+        if (seen & bit) return false;
+        seen |= bit;
+    }
+    return true;
+}
+
+bool CardsSound(const Game& game, bool strict) {
+    if (game.YamaCount < 0 || game.YamaCount > kYamaSlots) return false;
+    std::uint64_t seen = 0;
+    for (const PlayerRecord& rec : game.Players) {
+        if (!Sound(rec.Tefuda, seen) || !CapturedSound(rec.ToriHikari, Kind::Light, strict, seen) ||
+            !CapturedSound(rec.ToriTane, Kind::Animal, strict, seen) ||
+            !CapturedSound(rec.ToriTan, Kind::Ribbon, strict, seen) ||
+            !CapturedSound(rec.ToriKasu, Kind::Chaff, strict, seen))
+            return false;
+    }
+    if (!Sound(game.BafudaCode, seen)) return false;
+    const std::span<const FudaCode> pile(game.YamafudaCode);
+    for (const FudaCode card : pile.first(game.YamaCount))
+        if (card == kNoFuda) return false;
+    if (!Sound(pile.first(game.YamaCount), seen)) return false;
+    if (strict)
+        for (const FudaCode card : pile.subspan(game.YamaCount))
+            if (card != kNoFuda) return false;
+    return seen == (std::uint64_t{1} << kDeckSize) - 1;
+}
+
 }  // namespace
 
 std::string CardPlaces(const Game& game, bool strict) {
+    if (CardsSound(game, strict)) return {};
     if (game.YamaCount < 0 || game.YamaCount > kYamaSlots)
         return Number("YamaCount", game.YamaCount);
     Places places;

@@ -33,12 +33,15 @@ struct Violation {
 
 // Plays game number `game` of the run with this seed: seat 0 by a seeded random policy,
 // seats 1 and 2 by the computer player's choice, with no window and no pauses. Checks the
-// invariants after every play, turn and month end, and stops at the first that breaks.
-std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats);
+// invariants after the deal, every turn and every month end, and stops at the first that
+// breaks; without `checking` it only plays and counts, for the speed of the rules alone.
+std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats,
+                                  bool checking = true);
 
 // One month alone (the twelfth of a fresh game, so that it ends with the game), for the
 // benchmarks.
-std::optional<Violation> PlayMonth(std::uint64_t seed, long game, Stats& stats);
+std::optional<Violation> PlayMonth(std::uint64_t seed, long game, Stats& stats,
+                                   bool checking = true);
 
 // "seed 7, game 12, month 3, turn 14, after a play: card 5 is in ..." and the command line
 // that plays the game again.

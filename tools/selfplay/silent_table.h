@@ -31,6 +31,11 @@ class SilentTable : public Table {
     void SetMenusEnabled(bool) override {}
     void TimeWait(double) override {}
     bool BaHyouziShow(const std::string&) override { return false; }
+
+    void TeyakuFudaDraw(CardBox, FudaCode) override {}
+    void TeyakuKoukaiShow(const TeyakuHyou&) override {}
+    void TeyakuFukikesiShow(const TeyakuHyou&, const std::string&, const std::string&) override {}
+    void TeyakuKoukaiUnload() override {}
 };
 
 }  // namespace hana::selfplay
