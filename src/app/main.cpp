@@ -8,6 +8,9 @@
 #include "core/month_start.h"
 #include "core/random.h"
 #include "core/settings_port.h"
+#include "store/file_records.h"
+#include "store/file_settings.h"
+#include "ui/file_error_box.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/menu_commands.h"
@@ -44,17 +47,23 @@ int main(int argc, char** argv) {
     hana::SetFatalHandler(hana::FatalBox);
 
     hana::Game game;
-    // The player's name comes from the settings file once start-up reads it.
-    game.PlayerNames = {"あなた", "助三郎", "格之進"};
-    game.GameState = hana::kStateNoGame;
-    game.TukiNo = 0;
-    hana::MemorySettings settings;
-
     hana::Form1 form;
+    hana::ExitWhenShown(form);
+
+    // ---- Start-up: screen, single instance, name, settings, the main window shown.
+    const hana::StartUpPlace place = hana::ThisProgramPlace();
+    hana::InstanceLock lock(hana::InstanceLockPath(place.programFolder));
+    hana::QtStartUpDialogs startUpDialogs;
+    if (!hana::StartUp(game, form, lock, place, startUpDialogs)) return 0;
+    const auto fileError = [&form](const std::string& message) {
+        hana::FileErrorBox(&form, message);
+    };
+    hana::FileSettings settings(game.AppPath, fileError);
+    hana::FileRecords records(game.AppPath, fileError);  // the month settlement's statistics
+    // ---- end of start-up
+
     hana::QtTable table(game, form);
     hana::ConnectMenuCommands(form, game, settings);
-    form.set_Form1(game);
-    hana::ExitWhenShown(form);
 
     if (qEnvironmentVariableIntValue("SUMORAKI_DEAL") == 1) {
         QTimer::singleShot(0, &form, [&] { DealOneMonthForShow(game, table, settings); });

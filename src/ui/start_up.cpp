@@ -1,12 +1,45 @@
 #include "ui/start_up.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTranslator>
 #include <cstdlib>
 
+#include "com/card_priority.h"
+#include "store/player_name.h"
+#include "store/progress_file.h"
+#include "store/rule_file.h"
+#include "ui/form1.h"
+
 namespace hana {
+
+namespace {
+
+constexpr int kMinScreenWidth = 1000;
+constexpr int kMinScreenHeight = 680;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// AppPath never ends with the separator; the root folder becomes the empty text.
+std::string AppPathOf(std::string folder) {
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+void RuleMissing(StartUpDialogs& dialogs) {
+    dialogs.Message("エラー", kRuleMissingMessage, BoxIcon::None);
+}
+
+}  // namespace
 
 bool InstallJapanese(QApplication& app) {
     auto* translator = new QTranslator(&app);
@@ -25,6 +58,144 @@ void FatalBox(std::string_view message) {
     box.exec();
     // Nothing may run after an impossibility: no saving, no handlers, no destructors.
     std::_Exit(1);
+}
+
+void QtStartUpDialogs::Message(const std::string& title, const std::string& text, BoxIcon icon) {
+    QMessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, Q(title),
+                    Q(text), QMessageBox::Ok);
+    box.exec();
+}
+
+std::string QtStartUpDialogs::AskName() {
+    QInputDialog box;
+    box.setWindowTitle(QStringLiteral("名前の入力"));
+    box.setLabelText(
+        QStringLiteral("ゲーム中に使用する名前を、漢字５文字以内で入力してください。\n"
+                       "ここで入力する名前は、後で変更できないので、"
+                       "良く考えた方がいいです。"));
+    box.setTextValue(QString());
+    if (box.exec() != QDialog::Accepted) return {};
+    return box.textValue().toStdString();
+}
+
+InstanceLock::InstanceLock(const std::string& path) : lock_(Q(path)) {
+    // Only a lock whose program has died is stale; a long game must keep its lock.
+    lock_.setStaleLockTime(0);
+}
+
+bool InstanceLock::TryLock() {
+    return lock_.tryLock(0);
+}
+
+StartUpPlace ThisProgramPlace() {
+    StartUpPlace place;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        place.screenWidth = screen->size().width();
+        place.screenHeight = screen->size().height();
+    }
+    place.programFolder = QCoreApplication::applicationDirPath().toStdString();
+    return place;
+}
+
+std::string InstanceLockPath(const std::string& programFolder) {
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(programFolder), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
+    return (QDir::tempPath() + QStringLiteral("/sumoraki-") + QString::fromLatin1(hash) +
+            QStringLiteral(".lock"))
+        .toStdString();
+}
+
+bool ScreenLargeEnough(int width, int height) {
+    return width >= kMinScreenWidth && height >= kMinScreenHeight;
+}
+
+std::optional<std::string> NameEntry(StartUpDialogs& dialogs) {
+    for (;;) {
+        const std::string text = dialogs.AskName();
+        if (text.empty()) return std::nullopt;
+        const std::string name = NameTrim(text);
+        switch (PlayerNameCheck(name)) {
+            case NameProblem::None:
+                return name;
+            case NameProblem::Empty:
+                break;
+            case NameProblem::TooLong:
+                dialogs.Message("注意", "５文字以内で入力してください。", BoxIcon::Stop);
+                break;
+            case NameProblem::Reserved:
+                dialogs.Message("謝罪",
+                                "申し訳ありませんが、「助三郎」｢格之進」は使えません。\n"
+                                "これらは、コンピュータプレイヤーの名前として既に使われています。",
+                                BoxIcon::Stop);
+                break;
+            case NameProblem::NotEncodable:
+                // The settings file could not give such a name back unchanged.
+                dialogs.Message("注意",
+                                "この名前には、使えない文字が含まれています。\n"
+                                "別の文字で入力してください。",
+                                BoxIcon::Stop);
+                break;
+        }
+    }
+}
+
+bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& place,
+             StartUpDialogs& dialogs) {
+    if (!ScreenLargeEnough(place.screenWidth, place.screenHeight)) {
+        dialogs.Message("謝罪",
+                        "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください",
+                        BoxIcon::None);
+        return false;
+    }
+    if (!lock.TryLock()) {
+        dialogs.Message("注意", "すもらき for Win は複数起動できません。", BoxIcon::None);
+        return false;
+    }
+    game.AppPath = AppPathOf(place.programFolder);
+
+    const std::optional<bool> firstRun = FirstRunRead(game.AppPath);
+    if (!firstRun) {
+        RuleMissing(dialogs);
+        return false;
+    }
+    if (*firstRun) {
+        const std::optional<std::string> name = NameEntry(dialogs);
+        if (!name) return false;
+        game.PlayerNames[0] = *name;
+        // A name that cannot be stored is asked again at the next start; this run goes on.
+        FileResult written = PlayerNameWrite(game.AppPath, *name);
+        if (written.ok()) written = FirstRunClear(game.AppPath);
+        if (!written.ok()) dialogs.Message("エラー", written.error, BoxIcon::Stop);
+    } else {
+        const std::optional<std::string> name = PlayerNameRead(game.AppPath);
+        if (!name) {
+            RuleMissing(dialogs);
+            return false;
+        }
+        game.PlayerNames[0] = NameTrim(*name);
+    }
+    game.PlayerNames[1] = "助三郎";
+    game.PlayerNames[2] = "格之進";
+
+    form.ResumeItem->setEnabled(ProgressCheck(game.AppPath));
+    CardPriorityMake(game);
+
+    if (!OptionRead(game.AppPath, game)) {
+        RuleMissing(dialogs);
+        return false;
+    }
+    const std::optional<double> wait = DisplayWaitRead(game.AppPath);
+    if (!wait) {
+        RuleMissing(dialogs);
+        return false;
+    }
+    game.DisplayWait = *wait;
+
+    form.set_Form1(game);
+    game.GameState = kStateNoGame;
+    return true;
 }
 
 }  // namespace hana

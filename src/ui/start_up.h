@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QLockFile>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "core/game.h"
 
 class QApplication;
 
 namespace hana {
+
+class Form1;
 
 // Qt's own Japanese texts for the standard buttons (はい(Y), いいえ(N), キャンセル).
 // False when the translation is not installed.
@@ -12,5 +19,54 @@ bool InstallJapanese(QApplication& app);
 
 // Shows the message in a box without a title and ends the process at once.
 [[noreturn]] void FatalBox(std::string_view message);
+
+enum class BoxIcon { None, Stop };
+
+// The message boxes and the name input box of the start-up; tests answer them from a script.
+class StartUpDialogs {
+  public:
+    virtual ~StartUpDialogs() = default;
+    virtual void Message(const std::string& title, const std::string& text, BoxIcon icon) = 0;
+    // The text entered; empty when the box was cancelled or left empty.
+    virtual std::string AskName() = 0;
+};
+
+class QtStartUpDialogs final : public StartUpDialogs {
+  public:
+    void Message(const std::string& title, const std::string& text, BoxIcon icon) override;
+    std::string AskName() override;
+};
+
+// One running program per folder. A lock left by a program that was killed is taken over.
+class InstanceLock {
+  public:
+    explicit InstanceLock(const std::string& path);
+    // False while another running program holds the lock.
+    bool TryLock();
+
+  private:
+    QLockFile lock_;
+};
+
+// What the start-up finds about the machine and the program.
+struct StartUpPlace {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    std::string programFolder;  // the folder of the program file
+};
+StartUpPlace ThisProgramPlace();
+// The lock that keeps a second program on the same folder from starting.
+std::string InstanceLockPath(const std::string& programFolder);
+
+bool ScreenLargeEnough(int width, int height);
+
+// Asks for the first run's name until it meets the name rules; nothing when cancelled.
+std::optional<std::string> NameEntry(StartUpDialogs& dialogs);
+
+// The program's start, in order: screen, single instance, AppPath, the player's name,
+// the resume item, the card ranking, the settings, the main window, GameState 3.
+// False when the program must end; the reason has been shown already.
+bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& place,
+             StartUpDialogs& dialogs);
 
 }  // namespace hana

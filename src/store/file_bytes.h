@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace hana {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// What a file operation that can fail reports: empty when it worked, otherwise a message
+// for the player (the caller shows it under the title "エラー").
+struct FileResult {
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// The path of a data file in the program's folder.
+std::string DataFilePath(const std::string& appPath, const char* name);
+
+// The whole file; nothing when it is missing or cannot be read.
+std::optional<Bytes> FileRead(const std::string& path);
+
+// True when nothing exists at the path.
+bool FileMissing(const std::string& path);
+
+// Replaces the file whole: the bytes go to a new file in the same folder, which is then
+// renamed over the old one. A crash or a failure leaves the old file as it was.
+FileResult FileReplace(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Deletes the file; a missing file is no failure.
+FileResult FileErase(const std::string& path);
+
+// 16-bit little-endian integers at byte offsets, as every data file stores them.
+inline std::int16_t GetInt16(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[offset]) |
+                                     static_cast<std::uint16_t>(bytes[offset + 1] << 8));
+}
+inline void PutInt16(std::span<std::uint8_t> bytes, std::size_t offset, std::int16_t value) {
+    const auto u = static_cast<std::uint16_t>(value);
+    bytes[offset] = static_cast<std::uint8_t>(u & 0xFF);
+    bytes[offset + 1] = static_cast<std::uint8_t>(u >> 8);
+}
+
+// A flag is stored as -1 (true) or 0 (false).
+inline std::int16_t FlagValue(bool flag) {
+    return flag ? std::int16_t{-1} : std::int16_t{0};
+}
+
+}  // namespace hana

@@ -1,0 +1,141 @@
+#include "store/record_file.h"
+
+#include <algorithm>
+
+#include "core/card_array.h"
+#include "core/kan_text.h"
+#include "core/score_add.h"
+
+namespace hana {
+
+namespace {
+
+template <class Stats, class Visit>
+void ForEachStatsField(Stats& s, Visit visit) {
+    visit(std::span(s.TyakujunCount));
+    visit(std::span(&s.TotalScore, 1));
+    visit(std::span(s.BestWorst));
+    visit(std::span(s.TotalDekiyakuCount));
+    visit(std::span(s.TotalSpecialCount));
+    visit(std::span(s.TotalTeyakuCount));
+}
+
+template <std::size_t N>
+void AddCounts(std::array<std::int16_t, N>& total, const std::array<std::int16_t, N>& game) {
+    for (std::size_t i = 0; i < N; ++i) total[i] = AddScore(total[i], game[i]);
+}
+
+}  // namespace
+
+std::array<std::uint8_t, kStatsRecordSize * kPlayers> StatsEncode(const StatsFile& stats) {
+    std::array<std::uint8_t, kStatsRecordSize * kPlayers> bytes{};
+    for (int p = 0; p < kPlayers; ++p) {
+        std::size_t at = kStatsRecordSize * p;
+        ForEachStatsField(stats[p], [&](std::span<const std::int16_t> field) {
+            for (std::int16_t v : field) {
+                PutInt16(bytes, at, v);
+                at += 2;
+            }
+        });
+    }
+    return bytes;
+}
+
+StatsFile StatsDecode(std::span<const std::uint8_t> bytes) {
+    StatsFile stats{};
+    for (int p = 0; p < kPlayers; ++p) {
+        std::size_t at = kStatsRecordSize * p;
+        ForEachStatsField(stats[p], [&](std::span<std::int16_t> field) {
+            for (std::int16_t& v : field) {
+                v = at + 2 <= bytes.size() ? GetInt16(bytes, at) : 0;
+                at += 2;
+            }
+        });
+    }
+    return stats;
+}
+
+void RecordAdd(StatsFile& stats, const Game& game) {
+    std::array<std::int16_t, kPlayers> scores{};
+    for (int p = 0; p < kPlayers; ++p) scores[p] = game.Players[p].Score;
+
+    if (scores[0] == scores[1] && scores[1] == scores[2]) {
+        for (StatsRecord& s : stats) s.TyakujunCount[3] = AddScore(s.TyakujunCount[3], 1);
+    } else {
+        std::array<std::int16_t, kPlayers> sorted = scores;
+        ArraySort(sorted, kPlayers);
+        for (int p = 0; p < kPlayers; ++p) {
+            const int place = scores[p] == sorted[2] ? 0 : scores[p] == sorted[1] ? 1 : 2;
+            stats[p].TyakujunCount[place] = AddScore(stats[p].TyakujunCount[place], 1);
+        }
+    }
+    for (int p = 0; p < kPlayers; ++p) {
+        StatsRecord& s = stats[p];
+        const PlayerRecord& player = game.Players[p];
+        s.TotalScore = AddScore(s.TotalScore, player.Score);
+        if (s.BestWorst[2] < player.Score) s.BestWorst[2] = player.Score;
+        if (player.Score < s.BestWorst[3]) s.BestWorst[3] = player.Score;
+        AddCounts(s.TotalDekiyakuCount, player.GameDekiyakuCount);
+        AddCounts(s.TotalSpecialCount, player.GameSpecialCount);
+        AddCounts(s.TotalTeyakuCount, player.GameTeyakuCount);
+    }
+}
+
+std::optional<StatsFile> RecordRead(const std::string& appPath) {
+    const std::string path = DataFilePath(appPath, kRecordFile);
+    if (FileMissing(path)) return StatsFile{};
+    const auto bytes = FileRead(path);
+    if (!bytes) return std::nullopt;
+    return StatsDecode(*bytes);
+}
+
+FileResult RecordWrite(const std::string& appPath, const Game& game) {
+    const std::string path = DataFilePath(appPath, kRecordFile);
+    Bytes bytes;
+    if (!FileMissing(path)) {
+        auto old = FileRead(path);
+        if (!old) {
+            return {std::string("ファイル「") + kRecordFile +
+                    "」を読み込めなかったため、このゲームの記録を残せませんでした。"};
+        }
+        bytes = std::move(*old);
+    }
+    StatsFile stats = StatsDecode(bytes);
+    RecordAdd(stats, game);
+    const auto encoded = StatsEncode(stats);
+    // Whatever follows the three records stays as it was.
+    if (bytes.size() < encoded.size()) bytes.resize(encoded.size());
+    std::copy(encoded.begin(), encoded.end(), bytes.begin());
+    return FileReplace(path, bytes);
+}
+
+FileResult RecordErase(const std::string& appPath) {
+    return FileErase(DataFilePath(appPath, kRecordFile));
+}
+
+int WinRate(const StatsRecord& r) {
+    long games = 0;
+    for (std::int16_t n : r.TyakujunCount) games += n;
+    if (games == 0) return 0;
+    return static_cast<int>(static_cast<long>(r.TyakujunCount[0]) * 100 / games);
+}
+
+std::array<SeatFigures, kPlayers> RecordShowFigures(const StatsFile& stats) {
+    std::array<SeatFigures, kPlayers> figures;
+    for (int p = 0; p < kPlayers; ++p) {
+        const StatsRecord& s = stats[p];
+        SeatFigures& f = figures[p];
+        for (int i = 0; i < 3; ++i) f.Places[i] = std::to_string(s.TyakujunCount[i]);
+        f.WinRate = std::to_string(WinRate(s)) + "％";
+        f.TotalScore = KanText(s.TotalScore, true);
+        f.Best = KanText(s.BestWorst[2], true);
+        f.Worst = KanText(s.BestWorst[3], true);
+        int row = 0;
+        for (std::int16_t n : s.TotalDekiyakuCount) f.YakuCounts[row++] = std::to_string(n);
+        for (std::int16_t n : s.TotalSpecialCount) f.YakuCounts[row++] = std::to_string(n);
+        for (std::int16_t n : s.TotalTeyakuCount) f.YakuCounts[row++] = std::to_string(n);
+    }
+    return figures;
+}
+
+}  // namespace hana

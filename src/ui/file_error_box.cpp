@@ -1,0 +1,13 @@
+#include "ui/file_error_box.h"
+
+#include <QMessageBox>
+
+namespace hana {
+
+void FileErrorBox(QWidget* parent, const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"),
+                    QString::fromStdString(message), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace hana

@@ -1,0 +1,128 @@
+#include "store/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace hana {
+namespace {
+
+using test::TempFolder;
+
+Game Finished(std::int16_t s0, std::int16_t s1, std::int16_t s2) {
+    Game game;
+    game.Players[0].Score = s0;
+    game.Players[1].Score = s1;
+    game.Players[2].Score = s2;
+    return game;
+}
+
+TEST(StatsCodec, FieldsSitAtTheirOffsetsAndRoundTrip) {
+    StatsFile stats{};
+    stats[0].TyakujunCount = {1, 2, 3, 4};
+    stats[0].TotalScore = -1;
+    stats[1].BestWorst = {0, 0, 24, -6};
+    stats[2].TotalDekiyakuCount[0] = 5;
+    stats[2].TotalSpecialCount[4] = 6;
+    stats[2].TotalTeyakuCount[13] = 0x0102;
+    const auto bytes = StatsEncode(stats);
+    ASSERT_EQ(bytes.size(), 198u);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(bytes[6], 4);
+    EXPECT_EQ(bytes[8], 0xFF);
+    EXPECT_EQ(bytes[9], 0xFF);
+    EXPECT_EQ(bytes[66 + 14], 24);
+    EXPECT_EQ(bytes[66 + 16], 0xFA);
+    EXPECT_EQ(bytes[132 + 18], 5);
+    EXPECT_EQ(bytes[132 + 36], 6);
+    EXPECT_EQ(bytes[132 + 64], 0x02);
+    EXPECT_EQ(bytes[132 + 65], 0x01);
+    EXPECT_EQ(StatsEncode(StatsDecode(bytes)), bytes);
+}
+
+TEST(RecordAdd, TiesShareTheBetterPlace) {
+    struct Case {
+        std::array<std::int16_t, 3> scores;
+        std::array<std::array<std::int16_t, 4>, 3> counts;
+    };
+    const Case cases[] = {
+        {{10, 10, -20}, {{{1, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}}}},
+        {{30, -15, -15}, {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}}},
+        {{0, 0, 0}, {{{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}}}},
+        {{-5, 7, 2}, {{{0, 0, 1, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}}}},
+    };
+    for (const Case& c : cases) {
+        StatsFile stats{};
+        RecordAdd(stats, Finished(c.scores[0], c.scores[1], c.scores[2]));
+        for (int p = 0; p < 3; ++p) EXPECT_EQ(stats[p].TyakujunCount, c.counts[p]) << c.scores[0];
+    }
+}
+
+TEST(RecordFile, GamesAccumulateAndEraseStartsAgain) {
+    TempFolder folder;
+    Game game = Finished(24, -6, -18);
+    game.Players[1].GameDekiyakuCount[2] = 1;
+    game.Players[1].GameSpecialCount[0] = 2;
+    game.Players[1].GameTeyakuCount[13] = 3;
+    ASSERT_TRUE(RecordWrite(folder.path(), game).ok());
+    ASSERT_TRUE(RecordWrite(folder.path(), Finished(-30, 12, 18)).ok());
+    auto stats = RecordRead(folder.path());
+    ASSERT_TRUE(stats);
+    EXPECT_EQ((*stats)[0].TotalScore, -6);
+    EXPECT_EQ((*stats)[0].BestWorst[2], 24);
+    EXPECT_EQ((*stats)[0].BestWorst[3], -30);
+    EXPECT_EQ((*stats)[1].TyakujunCount, (std::array<std::int16_t, 4>{0, 2, 0, 0}));
+    EXPECT_EQ((*stats)[1].TotalDekiyakuCount[2], 1);
+    EXPECT_EQ((*stats)[1].TotalSpecialCount[0], 2);
+    EXPECT_EQ((*stats)[1].TotalTeyakuCount[13], 3);
+
+    ASSERT_TRUE(RecordErase(folder.path()).ok());
+    EXPECT_TRUE(RecordErase(folder.path()).ok());  // nothing left to erase
+    stats = RecordRead(folder.path());
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(StatsEncode(*stats), StatsEncode(StatsFile{}));
+
+    // Best and worst start from 0 again.
+    ASSERT_TRUE(RecordWrite(folder.path(), Finished(24, -6, -18)).ok());
+    stats = RecordRead(folder.path());
+    EXPECT_EQ((*stats)[0].BestWorst[2], 24);
+    EXPECT_EQ((*stats)[1].BestWorst[2], 0);
+    EXPECT_EQ((*stats)[2].BestWorst[2], 0);
+    EXPECT_EQ((*stats)[0].BestWorst[3], 0);
+    EXPECT_EQ((*stats)[1].BestWorst[3], -6);
+    EXPECT_EQ((*stats)[2].BestWorst[3], -18);
+}
+
+TEST(RecordAdd, SumsStopAtTheLimits) {
+    StatsFile stats{};
+    stats[0].TotalScore = 32000;
+    stats[1].TotalScore = -32000;
+    stats[0].TyakujunCount[0] = 32767;
+    stats[2].TotalTeyakuCount[0] = 32767;
+    Game game = Finished(1000, -1000, 0);
+    game.Players[2].GameTeyakuCount[0] = 1;
+    RecordAdd(stats, game);
+    EXPECT_EQ(stats[0].TotalScore, 32767);
+    EXPECT_EQ(stats[1].TotalScore, -32768);
+    EXPECT_EQ(stats[0].TyakujunCount[0], 32767);
+    EXPECT_EQ(stats[2].TotalTeyakuCount[0], 32767);
+}
+
+TEST(RecordShowFigures, WinRateAndScoresAsTheRoomShowsThem) {
+    StatsFile stats{};
+    stats[0].TyakujunCount = {1, 0, 0, 2};  // one win, two drawn games
+    stats[0].BestWorst[3] = -30;
+    stats[1].TyakujunCount = {32767, 32767, 32767, 32767};  // no overflow in the rate
+    stats[2].TotalSpecialCount[1] = 7;
+    const auto figures = RecordShowFigures(stats);
+    EXPECT_EQ(figures[0].WinRate, "33％");
+    EXPECT_EQ(figures[0].Worst, "-2貫 -6点");
+    EXPECT_EQ(figures[0].TotalScore, "0貫 0点");
+    EXPECT_EQ(figures[1].WinRate, "25％");
+    EXPECT_EQ(figures[1].Places[2], "32767");
+    EXPECT_EQ(figures[2].WinRate, "0％");
+    EXPECT_EQ(figures[2].YakuCounts[6], "7");
+}
+
+}  // namespace
+}  // namespace hana

@@ -1,0 +1,259 @@
+#include "ui/start_up.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QtTest>
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <thread>
+
+#include "modal.h"
+#include "store/file_settings.h"
+#include "store/progress_file.h"
+#include "support/temp_folder.h"
+#include "ui/file_error_box.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/saved_game.h"
+
+using namespace hana;
+
+namespace {
+
+const std::vector<std::uint8_t> kShippedRule = {
+    0x32, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, '\r', '\n'};
+
+// Answers the name box from a list and remembers every message box.
+class ScriptedDialogs final : public StartUpDialogs {
+  public:
+    explicit ScriptedDialogs(std::deque<std::string> names = {}) : names_(std::move(names)) {}
+    void Message(const std::string& title, const std::string& text, BoxIcon icon) override {
+        messages.push_back(title + "|" + text + (icon == BoxIcon::Stop ? "|stop" : ""));
+    }
+    std::string AskName() override {
+        ++asked;
+        if (names_.empty()) return {};
+        std::string name = names_.front();
+        names_.pop_front();
+        return name;
+    }
+    std::vector<std::string> messages;
+    int asked = 0;
+
+  private:
+    std::deque<std::string> names_;
+};
+
+StartUpPlace PlaceIn(const test::TempFolder& folder) {
+    return {1280, 800, folder.path()};
+}
+
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+const std::string kTooLong = "注意|５文字以内で入力してください。|stop";
+const std::string kReserved =
+    "謝罪|申し訳ありませんが、「助三郎」｢格之進」は使えません。\n"
+    "これらは、コンピュータプレイヤーの名前として既に使われています。|stop";
+const std::string kNotEncodable =
+    "注意|この名前には、使えない文字が含まれています。\n別の文字で入力してください。|stop";
+const std::string kMissing = "エラー|必要なファイルが見つかりません。";
+
+}  // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { InstallFonts(); }
+
+    void nameEntryAsksUntilTheNameIsGood() {
+        ScriptedDialogs dialogs(
+            {"六文字の名前", "助三郎", "  格之進 ", "   ", "猫😀", "\u3000五文字名前  "});
+        QCOMPARE(NameEntry(dialogs), std::optional<std::string>("五文字名前"));
+        QCOMPARE(dialogs.asked, 6);
+        QCOMPARE(dialogs.messages,
+                 (std::vector<std::string>{kTooLong, kReserved, kReserved, kNotEncodable}));
+    }
+
+    void firstRunStoresTheName() {
+        test::TempFolder folder;
+        folder.Write("Rule", kShippedRule);
+        Game game;
+        Form1 form;
+        InstanceLock lock(folder.File("lock"));
+        ScriptedDialogs dialogs({"  ｹﾞｰﾑ名  "});
+        QVERIFY(StartUp(game, form, lock, PlaceIn(folder), dialogs));
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(game.PlayerNames[0], std::string("ｹﾞｰﾑ名"));
+        QCOMPARE(game.PlayerNames[2], std::string("格之進"));
+        QCOMPARE(game.AppPath, folder.path());
+        QCOMPARE(game.GameState, std::int16_t{kStateNoGame});
+        QVERIFY(game.OneClickPlay && game.ShowBaWindow && game.SortTefuda);
+        QCOMPARE(game.DisplayWait, 0.5);
+        QVERIFY(game.CardPriority[1] != game.CardPriority[2]);
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.ResumeItem->isEnabled());
+        QCOMPARE(form.PlayerName[0]->text(), QStringLiteral("ｹﾞｰﾑ名"));
+
+        const auto rule = folder.Read("Rule");
+        QCOMPARE(rule.size(), std::size_t{28});
+        QCOMPARE(int(rule[16]) | int(rule[17]), 0);  // FirstRun cleared
+        QCOMPARE(Text(rule).substr(20), std::string("\xB9\xDE\xB0\xD1\x96\xBC\r\n"));
+    }
+
+    void laterRunGreetsTheStoredNameAndOffersTheSavedGame() {
+        test::TempFolder folder;
+        auto rule = kShippedRule;
+        rule[16] = rule[17] = 0;
+        for (char c : std::string(" \x96\xBC\x91\x4F  \r\n")) rule.push_back(std::uint8_t(c));
+        folder.Write("Rule", rule);
+        std::vector<std::uint8_t> progress(kProgressFileSize, 0);
+        progress[0] = progress[1] = 0xFF;
+        folder.Write("Progress", progress);
+
+        Game game;
+        Form1 form;
+        InstanceLock lock(folder.File("lock"));
+        ScriptedDialogs dialogs;
+        QVERIFY(StartUp(game, form, lock, PlaceIn(folder), dialogs));
+        QCOMPARE(dialogs.asked, 0);
+        QCOMPARE(game.PlayerNames[0], std::string("名前"));
+        QVERIFY(form.ResumeItem->isEnabled());
+        QCOMPARE(folder.Read("Rule"), rule);
+    }
+
+    void refusalsEndBeforeAnyWindow_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("rule");
+        QTest::addColumn<QString>("message");
+        const QString small = QString::fromStdString(
+            "謝罪|大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください");
+        QTest::newRow("screen too low") << 1024 << 679 << true << small;
+        QTest::newRow("screen too narrow") << 999 << 768 << true << small;
+        QTest::newRow("settings file missing")
+            << 1000 << 680 << false << QString::fromStdString(kMissing);
+        QTest::newRow("name entry cancelled") << 1000 << 680 << true << QString();
+    }
+
+    void refusalsEndBeforeAnyWindow() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, rule);
+        QFETCH(QString, message);
+        test::TempFolder folder;
+        if (rule) folder.Write("Rule", kShippedRule);
+        Game game;
+        Form1 form;
+        InstanceLock lock(folder.File("lock"));
+        ScriptedDialogs dialogs;  // cancels the name box
+        QVERIFY(!StartUp(game, form, lock, {width, height, folder.path()}, dialogs));
+        QVERIFY(!form.isVisible());
+        const std::vector<std::string> expected =
+            message.isEmpty() ? std::vector<std::string>{}
+                              : std::vector<std::string>{message.toStdString()};
+        QCOMPARE(dialogs.messages, expected);
+        if (rule) QCOMPARE(folder.Read("Rule"), kShippedRule);  // nothing written
+    }
+
+    // A second copy is refused while the first runs; once the first is killed its lock
+    // no longer blocks a start.
+    void secondInstanceRefusedUntilTheFirstDies() {
+        test::TempFolder folder;
+        folder.Write("Rule", kShippedRule);
+        const std::string lockPath = folder.File("lock");
+        QProcess first;
+        first.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--hold-lock"), QString::fromStdString(lockPath)});
+        QVERIFY(first.waitForReadyRead(10000));
+        QCOMPARE(first.readAll().trimmed(), QByteArray("locked"));
+
+        {
+            Game game;
+            Form1 form;
+            InstanceLock lock(lockPath);
+            ScriptedDialogs dialogs;
+            QVERIFY(!StartUp(game, form, lock, PlaceIn(folder), dialogs));
+            QCOMPARE(dialogs.messages,
+                     std::vector<std::string>{"注意|すもらき for Win は複数起動できません。"});
+        }
+
+        ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(std::filesystem::exists(lockPath));  // left behind by the killed run
+
+        Game game;
+        Form1 form;
+        InstanceLock lock(lockPath);
+        ScriptedDialogs dialogs({"名人"});
+        QVERIFY(StartUp(game, form, lock, PlaceIn(folder), dialogs));
+        QVERIFY(dialogs.messages.empty());
+    }
+
+    void nameBoxAsksWithItsTitleAndPrompt() {
+        QString title, prompt;
+        test::AnswerModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QInputDialog*>(modal);
+            title = box->windowTitle();
+            prompt = box->labelText();
+            box->findChild<QLineEdit*>()->setText(QStringLiteral(" 名人 "));
+            box->accept();
+        });
+        QtStartUpDialogs dialogs;
+        QCOMPARE(dialogs.AskName(), std::string(" 名人 "));
+        QCOMPARE(title, QStringLiteral("名前の入力"));
+        QVERIFY(prompt.startsWith(
+            QStringLiteral("ゲーム中に使用する名前を、漢字５文字以内で入力してください。\n")));
+
+        test::AnswerModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        QCOMPARE(dialogs.AskName(), std::string());
+    }
+
+    // A file that cannot be written shows why and the program goes on with the old file.
+    void failedWritesShowAnErrorAndGoOn() {
+        test::TempFolder folder;
+        const std::string gone = folder.File("gone");  // no such folder
+        Game game;
+        game.AppPath = gone;
+        game.TukiNo = 3;
+
+        std::vector<QString> titles;
+        const auto answer = [&titles](QWidget* modal) {
+            titles.push_back(modal->windowTitle());
+            qobject_cast<QMessageBox*>(modal)->accept();
+        };
+        test::AnswerModal(answer);
+        QVERIFY(!SavedGameWrite(nullptr, game));
+        test::AnswerModal(answer);
+        QVERIFY(!SavedGameRead(nullptr, game));
+        QCOMPARE(game.TukiNo, std::int16_t{3});
+
+        FileSettings settings(gone, [](const std::string& m) { FileErrorBox(nullptr, m); });
+        test::AnswerModal(answer);
+        settings.OptionWrite(game);
+        QCOMPARE(titles, (std::vector<QString>(3, QStringLiteral("エラー"))));
+    }
+};
+
+int main(int argc, char** argv) {
+    // The first program of the single-instance test: takes the lock and waits to be killed.
+    if (argc == 3 && std::string(argv[1]) == "--hold-lock") {
+        QCoreApplication app(argc, argv);
+        InstanceLock lock(argv[2]);
+        if (!lock.TryLock()) return 1;
+        std::printf("locked\n");
+        std::fflush(stdout);
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    QApplication app(argc, argv);
+    StartUpTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "start_up_test.moc"
