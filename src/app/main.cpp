@@ -13,6 +13,7 @@
 #include "ui/file_error_box.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/help_viewer.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
 #include "ui/start_up.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
 
     hana::QtTable table(game, form);
     hana::ConnectMenuCommands(form, game, settings);
+    hana::InstallHelpViewer(&form);
 
     if (qEnvironmentVariableIntValue("SUMORAKI_DEAL") == 1) {
         QTimer::singleShot(0, &form, [&] { DealOneMonthForShow(game, table, settings); });

@@ -3,12 +3,23 @@
 #include "core/game.h"
 #include "core/settings_port.h"
 
+class QAction;
+class QMenu;
+
 namespace hana {
 
 class Form1;
 
-// Connects the menu items that work so far: quit closes the idle table, display speed
-// opens the speed dialog.
+// An item's index in its menu, separators counted; -1 when it is not there.
+int MenuItemIndex(const QMenu* menu, const QAction* item);
+
+// Option menu: 0 settings, 1 display speed, 3 records room.
+void OptionMenuClick(Form1& form, Game& game, SettingsStore& settings, int index);
+// Help menu: 0 contents, 2 teyaku list, 3 dekiyaku list, 5 about.
+void HelpMenuClick(Form1& form, int index);
+
+// Connects the menus to their handlers. Of the game menu only quit is wired so far: it
+// closes the idle table.
 void ConnectMenuCommands(Form1& form, Game& game, SettingsStore& settings);
 
 }  // namespace hana

@@ -1,0 +1,81 @@
+#include "ui/menu_commands.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/game.h"
+#include "core/settings_port.h"
+#include "modal.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/help_call.h"
+
+using namespace hana;
+
+class MenuCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { InstallFonts(); }
+    void cleanup() { SetHelpHandler(nullptr); }
+
+    void helpItemsAskForTheirTopics() {
+        Game game;
+        MemorySettings settings;
+        Form1 form;
+        ConnectMenuCommands(form, game, settings);
+        std::vector<int> asked;
+        SetHelpHandler([&](int context) { asked.push_back(context); });
+        for (QAction* item : {form.ContentsItem, form.TeyakuListItem, form.DekiyakuListItem}) {
+            QVERIFY(item->isEnabled());
+            item->trigger();
+        }
+        QCOMPARE(asked, (std::vector<int>{0, 12, 13}));
+        QCOMPARE(MenuItemIndex(form.menus[2], form.VersionItem), 5);
+    }
+
+    void dialogItemsOpenTheirWindows_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("設定") << "SettingsItem"
+                              << "設定" << QSize(265, 140);
+        QTest::newRow("バージョン情報") << "VersionItem"
+                                        << "バージョン情報" << QSize(245, 145);
+    }
+
+    void dialogItemsOpenTheirWindows() {
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(QSize, client);
+        Game game;
+        MemorySettings settings;
+        Form1 form;
+        ConnectMenuCommands(form, game, settings);
+        QString seenTitle, label;
+        QSize seenClient;
+        bool closed = false;
+        test::AnswerModal([&](QWidget* modal) {
+            seenTitle = modal->windowTitle();
+            seenClient = modal->size();
+            if (auto* text = modal->findChild<QLabel*>("Label1")) label = text->text();
+            QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            closed = !modal->isVisible();
+        });
+        QAction* action =
+            item == QLatin1String("SettingsItem") ? form.SettingsItem : form.VersionItem;
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QCOMPARE(seenTitle, title);
+        QCOMPARE(seenClient, client);
+        QVERIFY(closed);
+        if (item == QLatin1String("VersionItem")) {
+            QCOMPARE(label, QStringLiteral("すもらき for Win   Ver1.0"));
+        }
+    }
+};
+
+QTEST_MAIN(MenuCommandsTest)
+#include "menu_commands_test.moc"
