@@ -4,7 +4,7 @@
 #   fuzz/run.sh [--seconds N] [--build DIR] [--work DIR] [--fresh] [target...]
 #
 # Defaults: 600 seconds a target, build/ of the checkout, every target, and a work corpus
-# under <build>/fuzz/long that grows from run to run (--fresh empties it first). A crash,
+# under <build>/fuzzers/long that grows from run to run (--fresh empties it first). A crash,
 # leak or undefined behaviour stops that target with its report and the input that caused
 # it (crash-*, leak-*), and the script fails. ctest runs each target for a few seconds through this script.
 set -euo pipefail
@@ -24,7 +24,7 @@ while (($#)); do
         *) targets+=("$1"); shift ;;
     esac
 done
-fuzz_dir="$build/fuzz"
+fuzz_dir="$build/fuzzers"
 work="${work:-$fuzz_dir/long}"
 if ((${#targets[@]} == 0)); then
     targets=(rule_fuzz progress_fuzz progress_check_fuzz record_fuzz name_fuzz)
