@@ -5,6 +5,7 @@
 
 #include "core/cards.h"
 #include "core/colors.h"
+#include "core/result_sheets.h"
 
 namespace hana {
 
@@ -89,6 +90,18 @@ class Table {
 
     // The field state window, modal; true when "do not show again" was ticked.
     virtual bool BaHyouziShow(const std::string& baName) = 0;
+
+    // ---- Sage, month result and game end
+    // The human's question on a new dekiyaku (title "出来役達成"); true for Yes.
+    virtual bool SageAsk(const std::string& text) = 0;
+    // A computer player's sage declared (title "下げ", OK only).
+    virtual void SageNotice(const std::string& text) = 0;
+    // The month result window, modal; says which of its two lower buttons closed it.
+    virtual MonthResultButton MonthResultShow(const MonthResultSheet& sheet) = 0;
+    // The game result window, modal; true when "記録室を見る" closed it.
+    virtual bool GameResultShow(const GameResultSheet& sheet) = 0;
+    // The records room, modal.
+    virtual void RecordRoomShow() = 0;
 
     // ---- Hand combinations (teyaku)
     // A hand card face up in its box: 1:1 in the human's hand, stretched to 57 x 76 in a

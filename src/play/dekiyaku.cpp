@@ -1,8 +1,25 @@
 #include "play/dekiyaku.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "core/fatal.h"
 
 namespace hana {
+
+namespace {
+
+constexpr std::array<const char*, kDekiyakuKinds> kDekiyakuNames{"五光", "四光", "七短", "青短",
+                                                                 "赤短"};
+constexpr std::array<int, kDekiyakuKinds> kDekiyakuValues{144, 120, 120, 84, 84};
+
+bool HoldsAll(const Game& game, int player, std::initializer_list<int> cards) {
+    return std::all_of(cards.begin(), cards.end(),
+                       [&](int card) { return TorifudaCheck(game, player, card); });
+}
+
+}  // namespace
 
 bool TorifudaCheck(const Game& game, int player, int card) {
     const PlayerRecord& rec = game.Players[player];
@@ -11,6 +28,68 @@ bool TorifudaCheck(const Game& game, int player, int card) {
     };
     return holds(rec.ToriHikari) || holds(rec.ToriTane) || holds(rec.ToriTan) ||
            holds(rec.ToriKasu);
+}
+
+int TanCount(const Game& game, int player) {
+    const auto& tan = game.Players[player].ToriTan;
+    return static_cast<int>(
+        std::count_if(tan.begin(), tan.end(), [](FudaCode c) { return c != kNoFuda && c != 42; }));
+}
+
+void DekiyakuCheck(Game& game, int player) {
+    auto& flags = game.Players[player].DekiyakuFlag;
+    // The November light makes five lights, but four with it are not 四光.
+    if (HoldsAll(game, player, {0, 8, 28, 40, 44})) {
+        flags[kGokou] = true;
+    } else if (HoldsAll(game, player, {0, 8, 28, 44})) {
+        flags[kShikou] = true;
+    }
+    if (TanCount(game, player) > 6) flags[kNanatan] = true;
+    if (HoldsAll(game, player, {21, 33, 37})) flags[kAotan] = true;
+    if (HoldsAll(game, player, {1, 5, 9})) flags[kAkatan] = true;
+}
+
+bool NewDekiyakuCheck(Game& game, int player) {
+    PlayerRecord& rec = game.Players[player];
+    const auto before = rec.DekiyakuFlag;
+    DekiyakuCheck(game, player);
+    // Flags 0 and 1 never change in one check, so four places always suffice.
+    int n = 0;
+    for (int j = 0; j < kDekiyakuKinds && n < 4; ++j) {
+        if (rec.DekiyakuFlag[j] == before[j]) continue;
+        std::fill(rec.NewDekiyaku.begin() + n, rec.NewDekiyaku.end(), std::int16_t{-1});
+        rec.NewDekiyaku[n] = static_cast<std::int16_t>(j);
+        ++n;
+    }
+    return n > 0;
+}
+
+std::string NewDekiyakuNames(const Game& game, int player) {
+    std::string names;
+    for (std::int16_t index : game.Players[player].NewDekiyaku) {
+        if (index == -1) continue;
+        if (!names.empty()) names += "､";
+        names += DekiyakuNameReturn(index);
+    }
+    return names;
+}
+
+std::string DekiyakuNameReturn(int index) {
+    if (index < 0 || index >= kDekiyakuKinds) Fatal("エラー発生(DekiyakuNameReturn)");
+    return kDekiyakuNames[index];
+}
+
+int DekiyakuValue(int index) {
+    if (index < 0 || index >= kDekiyakuKinds) return 0;
+    return kDekiyakuValues[index];
+}
+
+int DekiyakuTotal(const Game& game, int player) {
+    int total = 0;
+    for (int v = 0; v < kDekiyakuKinds; ++v) {
+        if (game.Players[player].DekiyakuFlag[v]) total += DekiyakuValue(v);
+    }
+    return total;
 }
 
 }  // namespace hana

@@ -7,6 +7,9 @@
 #include "ui/ba_hyouzi.h"
 #include "ui/card_sheet.h"
 #include "ui/form1.h"
+#include "ui/game_result.h"
+#include "ui/month_result.h"
+#include "ui/record_room_call.h"
 #include "ui/teyaku_koukai.h"
 #include "ui/time_wait.h"
 
@@ -152,6 +155,37 @@ bool QtTable::BaHyouziShow(const std::string& baName) {
     BaHyouzi window(Text(baName), &form_);
     window.exec();
     return window.DoNotShowAgain();
+}
+
+// ---- Sage, month result and game end
+
+bool QtTable::SageAsk(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("出来役達成"), Text(text),
+                    QMessageBox::Yes | QMessageBox::No, &form_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtTable::SageNotice(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("下げ"), Text(text), QMessageBox::Ok,
+                    &form_);
+    box.exec();
+}
+
+MonthResultButton QtTable::MonthResultShow(const MonthResultSheet& sheet) {
+    MonthResult window(sheet, &form_);
+    window.exec();
+    return window.Pressed();
+}
+
+bool QtTable::GameResultShow(const GameResultSheet& sheet) {
+    GameResult window(sheet, &form_);
+    window.exec();
+    return window.RecordRoomChosen();
+}
+
+void QtTable::RecordRoomShow() {
+    RecordRoomCall();
 }
 
 // ---- Hand combinations (teyaku)

@@ -36,6 +36,13 @@ class QtTable final : public Table {
     void TimeWait(double seconds) override;
     bool BaHyouziShow(const std::string& baName) override;
 
+    // ---- Sage, month result and game end
+    bool SageAsk(const std::string& text) override;
+    void SageNotice(const std::string& text) override;
+    MonthResultButton MonthResultShow(const MonthResultSheet& sheet) override;
+    bool GameResultShow(const GameResultSheet& sheet) override;
+    void RecordRoomShow() override;
+
     // ---- Hand combinations (teyaku)
     ~QtTable() override;
     void TeyakuFudaDraw(CardBox box, FudaCode card) override;

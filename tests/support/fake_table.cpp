@@ -123,6 +123,40 @@ bool FakeTable::BaHyouziShow(const std::string& baName) {
     return answer;
 }
 
+// ---- Sage, month result and game end
+
+bool FakeTable::SageAsk(const std::string& text) {
+    calls.push_back("SageAsk " + text);
+    if (sageAnswers.empty()) throw std::logic_error("FakeTable: no scripted answer for " + text);
+    const bool answer = sageAnswers.front();
+    sageAnswers.pop_front();
+    return answer;
+}
+
+void FakeTable::SageNotice(const std::string& text) {
+    calls.push_back("SageNotice " + text);
+}
+
+// Closed with the one lower button the window shows.
+MonthResultButton FakeTable::MonthResultShow(const MonthResultSheet& sheet) {
+    calls.push_back("MonthResultShow " + sheet.caption);
+    monthResults.push_back(sheet);
+    return sheet.lastMonth ? MonthResultButton::GameEnd : MonthResultButton::NextMonth;
+}
+
+bool FakeTable::GameResultShow(const GameResultSheet& sheet) {
+    calls.push_back("GameResultShow");
+    gameResults.push_back(sheet);
+    if (recordRoomAnswers.empty()) return false;
+    const bool answer = recordRoomAnswers.front();
+    recordRoomAnswers.pop_front();
+    return answer;
+}
+
+void FakeTable::RecordRoomShow() {
+    calls.push_back("RecordRoomShow");
+}
+
 // ---- Hand combinations (teyaku)
 void FakeTable::TeyakuFudaDraw(CardBox box, FudaCode card) {
     calls.push_back("TeyakuFudaDraw " + BoxName(box) + " " + std::to_string(card));

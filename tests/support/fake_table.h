@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,18 @@ class FakeTable : public Table {
     void SetMenusEnabled(bool enabled) override;
     void TimeWait(double seconds) override;
     bool BaHyouziShow(const std::string& baName) override;
+
+    // ---- Sage, month result and game end
+    bool SageAsk(const std::string& text) override;
+    void SageNotice(const std::string& text) override;
+    MonthResultButton MonthResultShow(const MonthResultSheet& sheet) override;
+    bool GameResultShow(const GameResultSheet& sheet) override;
+    void RecordRoomShow() override;
+
+    std::deque<bool> sageAnswers;        // must hold an answer for every question asked
+    std::deque<bool> recordRoomAnswers;  // empty: "O.K."
+    std::vector<MonthResultSheet> monthResults;
+    std::vector<GameResultSheet> gameResults;
 
     // ---- Hand combinations (teyaku)
     std::vector<TeyakuHyou> teyakuHyous;  // every table shown, in order

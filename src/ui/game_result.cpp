@@ -1,0 +1,56 @@
+#include "ui/game_result.h"
+
+#include "ui/dialog_frame.h"
+#include "ui/fonts.h"
+
+namespace hana {
+
+namespace {
+
+QLabel* RowLabel(QWidget* parent, const QString& name, const std::string& text, double size,
+                 Qt::Alignment align, int w, int left, int top) {
+    auto* label = new QLabel(QString::fromStdString(text), parent);
+    label->setObjectName(name);
+    label->setFont(NominalFont(kMincho, size, true));
+    label->setAlignment(align | Qt::AlignVCenter);
+    ControlMove(label, w, 15, left, top);
+    return label;
+}
+
+}  // namespace
+
+GameResult::GameResult(const GameResultSheet& sheet, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("このゲームの結果"));
+    FixDialog(this, 285, 130);
+
+    for (int i = 0; i < kPlayers; ++i) {
+        const int top = 15 + 20 * i;
+        Label1[i] = RowLabel(this, QStringLiteral("Label1_%1").arg(i), sheet.rank[i], 12,
+                             Qt::AlignLeft, 55, 15, top);
+        Player[i] = RowLabel(this, QStringLiteral("Player_%1").arg(i), sheet.name[i], 11,
+                             Qt::AlignLeft, 85, 70, top);
+        Score[i] = RowLabel(this, QStringLiteral("Score_%1").arg(i), sheet.score[i], 11,
+                            Qt::AlignRight, 105, 170, top);
+    }
+
+    Command1 = new QPushButton(QStringLiteral("O.K."), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(NominalFont(kGothic, 11, false));
+    Command1->setDefault(true);
+    ControlMove(Command1, 70, 25, 45, 90);
+    Command2 = new QPushButton(QStringLiteral("記録室を見る"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setFont(NominalFont(kGothic, 11, false));
+    ControlMove(Command2, 110, 25, 130, 90);
+
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        recordRoom_ = false;
+        accept();
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        recordRoom_ = true;
+        accept();
+    });
+}
+
+}  // namespace hana
