@@ -32,6 +32,14 @@ class SilentTable : public Table {
     void TimeWait(double) override {}
     bool BaHyouziShow(const std::string&) override { return false; }
 
+    bool SageAsk(const std::string&) override { return false; }
+    void SageNotice(const std::string&) override {}
+    MonthResultButton MonthResultShow(const MonthResultSheet& sheet) override {
+        return sheet.lastMonth ? MonthResultButton::GameEnd : MonthResultButton::NextMonth;
+    }
+    bool GameResultShow(const GameResultSheet&) override { return false; }
+    void RecordRoomShow() override {}
+
     void TeyakuFudaDraw(CardBox, FudaCode) override {}
     void TeyakuKoukaiShow(const TeyakuHyou&) override {}
     void TeyakuFukikesiShow(const TeyakuHyou&, const std::string&, const std::string&) override {}
