@@ -91,6 +91,21 @@ class Table {
     // The field state window, modal; true when "do not show again" was ticked.
     virtual bool BaHyouziShow(const std::string& baName) = 0;
 
+    // ---- Turns and the dealer decision.
+    // Waits, the window staying responsive, until ChosenBafuda of the game holds s1 or s2
+    // (a field click in the choice state sets it), and returns it. Clicks on other field
+    // slots do not end the wait.
+    virtual int BafudaChoiceWait(int s1, int s2) = 0;
+    // The dealer decision window: opens it with four cards face down and empty names and
+    // returns the card 0..3 the human clicks; the cards then take no further click.
+    virtual int OyaKimeShow() = 0;
+    // Turns a card of the open window face up, showing the given card's face.
+    virtual void OyaKimeFudaShow(int index, FudaCode card) = 0;
+    virtual void OyaKimeSetPlayer(int index, const std::string& name) = 0;
+    // The "親" message box with an OK button, over the open window.
+    virtual void OyaKimeMessage(const std::string& text) = 0;
+    virtual void OyaKimeClose() = 0;
+
     // ---- Sage, month result and game end
     // The human's question on a new dekiyaku (title "出来役達成"); true for Yes.
     virtual bool SageAsk(const std::string& text) = 0;

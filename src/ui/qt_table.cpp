@@ -1,5 +1,6 @@
 #include "ui/qt_table.h"
 
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QString>
 #include <QWindow>
@@ -9,6 +10,7 @@
 #include "ui/form1.h"
 #include "ui/game_result.h"
 #include "ui/month_result.h"
+#include "ui/oya_kime.h"
 #include "ui/record_room_call.h"
 #include "ui/teyaku_koukai.h"
 #include "ui/time_wait.h"
@@ -36,6 +38,8 @@ void DrawToriRow(FudaBox* box, const std::array<FudaCode, N>& cards, int left, i
 }
 
 }  // namespace
+
+QtTable::QtTable(const Game& game, Form1& form) : game_(game), form_(form) {}
 
 void QtTable::BafudaDraw() {
     for (FudaBox* box : form_.Bafuda) box->Clear();
@@ -241,5 +245,60 @@ void QtTable::TeyakuKoukaiUnload() {
     delete teyakuKoukai_.data();
 }
 // ---- end of hand combinations
+
+}  // namespace hana
+
+// ---- Turns and the dealer decision.
+namespace hana {
+
+int QtTable::BafudaChoiceWait(int s1, int s2) {
+    const auto chosen = [this, s1, s2] {
+        return game_.ChosenBafuda == s1 || game_.ChosenBafuda == s2;
+    };
+    while (!chosen()) {
+        QEventLoop loop;
+        bool clicked = false;
+        // Queued, so that the click handler has stored the slot before it is looked at.
+        QObject::connect(
+            &form_, &Form1::BafudaClicked, &loop,
+            [&loop, &clicked] {
+                clicked = true;
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+        loop.exec();
+        if (!clicked) break;  // the program is ending
+    }
+    return game_.ChosenBafuda;
+}
+
+int QtTable::OyaKimeShow() {
+    oyaKime_ = std::make_unique<OyaKime>(&form_);
+    OyaKime& window = *oyaKime_;
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    QEventLoop loop;
+    QObject::connect(&window, &OyaKime::picked, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    if (window.Picked() == -1) loop.exec();
+    return window.Picked() == -1 ? 0 : window.Picked();
+}
+
+void QtTable::OyaKimeFudaShow(int index, FudaCode card) {
+    if (oyaKime_) oyaKime_->FudaShow(index, card);
+}
+
+void QtTable::OyaKimeSetPlayer(int index, const std::string& name) {
+    if (oyaKime_) oyaKime_->SetPlayer(index, Text(name));
+}
+
+void QtTable::OyaKimeMessage(const std::string& text) {
+    QWidget* parent = oyaKime_ ? static_cast<QWidget*>(oyaKime_.get()) : &form_;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("親"), Text(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtTable::OyaKimeClose() {
+    oyaKime_.reset();
+}
 
 }  // namespace hana

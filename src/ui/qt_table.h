@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 
 #include "core/game.h"
 #include "core/table.h"
@@ -8,12 +9,14 @@
 namespace hana {
 
 class Form1;
+class OyaKime;
+
 class TeyakuKoukai;
 
 // The card table on the screen: draws the game it was built on into the main window.
 class QtTable final : public Table {
   public:
-    QtTable(const Game& game, Form1& form) : game_(game), form_(form) {}
+    QtTable(const Game& game, Form1& form);
 
     void BafudaDraw() override;
     void TefudaDraw() override;
@@ -36,6 +39,16 @@ class QtTable final : public Table {
     void TimeWait(double seconds) override;
     bool BaHyouziShow(const std::string& baName) override;
 
+    // ---- Turns and the dealer decision.
+    int BafudaChoiceWait(int s1, int s2) override;
+    int OyaKimeShow() override;
+    void OyaKimeFudaShow(int index, FudaCode card) override;
+    void OyaKimeSetPlayer(int index, const std::string& name) override;
+    void OyaKimeMessage(const std::string& text) override;
+    void OyaKimeClose() override;
+    // The dealer decision window while it is open, else null.
+    OyaKime* OyaKimeWindow() const { return oyaKime_.get(); }
+
     // ---- Sage, month result and game end
     bool SageAsk(const std::string& text) override;
     void SageNotice(const std::string& text) override;
@@ -57,6 +70,8 @@ class QtTable final : public Table {
   private:
     const Game& game_;
     Form1& form_;
+    std::unique_ptr<OyaKime> oyaKime_;
+
     TeyakuKoukai& TeyakuKoukaiLoad();
     QPointer<TeyakuKoukai> teyakuKoukai_;  // stays loaded, hidden, between showings
 };

@@ -1,6 +1,7 @@
 #include "support/fake_table.h"
 
 #include <sstream>
+#include <stdexcept>
 
 namespace hana::test {
 
@@ -121,6 +122,45 @@ bool FakeTable::BaHyouziShow(const std::string& baName) {
     const bool answer = baHyouziAnswers.front();
     baHyouziAnswers.pop_front();
     return answer;
+}
+
+// ---- Turns and the dealer decision.
+namespace {
+
+int Next(std::deque<int>& script, const char* what) {
+    if (script.empty()) throw std::logic_error(std::string("FakeTable: no scripted ") + what);
+    const int value = script.front();
+    script.pop_front();
+    return value;
+}
+
+}  // namespace
+
+int FakeTable::BafudaChoiceWait(int s1, int s2) {
+    calls.push_back("BafudaChoiceWait " + std::to_string(s1) + " " + std::to_string(s2) +
+                    " state " + std::to_string(game_.GameState));
+    return Next(bafudaChoices, "field choice");
+}
+
+int FakeTable::OyaKimeShow() {
+    calls.push_back("OyaKimeShow");
+    return Next(oyaKimeClicks, "dealer card");
+}
+
+void FakeTable::OyaKimeFudaShow(int index, FudaCode card) {
+    calls.push_back("OyaKimeFudaShow " + std::to_string(index) + " " + std::to_string(card));
+}
+
+void FakeTable::OyaKimeSetPlayer(int index, const std::string& name) {
+    calls.push_back("OyaKimePlayer(" + std::to_string(index) + ") " + name);
+}
+
+void FakeTable::OyaKimeMessage(const std::string& text) {
+    calls.push_back("OyaKimeMessage " + text);
+}
+
+void FakeTable::OyaKimeClose() {
+    calls.push_back("OyaKimeClose");
 }
 
 // ---- Sage, month result and game end

@@ -43,6 +43,17 @@ class FakeTable : public Table {
     void TimeWait(double seconds) override;
     bool BaHyouziShow(const std::string& baName) override;
 
+    // ---- Turns and the dealer decision. The choice and the dealer card come from these
+    // scripts; running dry fails the test loudly.
+    std::deque<int> bafudaChoices;
+    std::deque<int> oyaKimeClicks;
+    int BafudaChoiceWait(int s1, int s2) override;
+    int OyaKimeShow() override;
+    void OyaKimeFudaShow(int index, FudaCode card) override;
+    void OyaKimeSetPlayer(int index, const std::string& name) override;
+    void OyaKimeMessage(const std::string& text) override;
+    void OyaKimeClose() override;
+
     // ---- Sage, month result and game end
     bool SageAsk(const std::string& text) override;
     void SageNotice(const std::string& text) override;

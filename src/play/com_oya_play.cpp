@@ -1,0 +1,18 @@
+#include "play/com_oya_play.h"
+
+#include "com/com_choice.h"
+#include "core/fatal.h"
+#include "play/turn_play.h"
+
+namespace hana {
+
+void ComOyaPlay(Game& game, Ports& ports, int oya) {
+    if (oya != 1 && oya != 2) Fatal("エラー発生(ComOyaPlay)");
+    // No dekiyaku step after these turns: what they make is found after the player's next.
+    for (int player = oya; player <= 2; ++player) {
+        ports.table.TimeWait(2 * game.DisplayWait);
+        TurnPlay(game, ports.table, player, ComTefudaChoice(game, player));
+    }
+}
+
+}  // namespace hana

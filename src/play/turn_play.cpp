@@ -1,0 +1,188 @@
+#include "play/turn_play.h"
+
+#include <array>
+#include <span>
+
+#include "com/com_choice.h"
+#include "core/card_array.h"
+#include "core/fatal.h"
+
+namespace hana {
+
+namespace {
+
+// The field slot the card takes when it meets two field cards of its month.
+int BafudaChoice(Game& game, Table& table, int player, int s1, int s2) {
+    if (player != 0) return ComBafudaChoice(game, s1, s2);
+    if (FudaPoint(game.BafudaCode[s1]) == 1 && FudaPoint(game.BafudaCode[s2]) == 1) return s1;
+
+    // The framed cards are the prompt; only a click on one of them ends the wait.
+    game.GameState = kStateChooseField;
+    game.ChosenBafuda = -1;
+    int chosen = table.BafudaChoiceWait(s1, s2);
+    // The wait can be cut short only by the program ending; keep the cards consistent.
+    if (chosen != s1 && chosen != s2) chosen = s1;
+    game.ChosenBafuda = -1;
+    game.GameState = kStateTurnCycle;
+    return chosen;
+}
+
+// The played or turned card first, then the field cards it takes, in slot order.
+void Capture(Game& game, int player, FudaCode card, const BafudaMatch& match, int n) {
+    std::array<FudaCode, 4> cards{card};
+    for (int i = 0; i < n; ++i) cards[i + 1] = game.BafudaCode[match.slots[i]];
+    TorifudaStore(game, player, std::span<const FudaCode>(cards.data(), n + 1));
+}
+
+}  // namespace
+
+int LowestEmptyBafuda(const Game& game) {
+    for (int s = 0; s < kBafudaSlots; ++s) {
+        if (game.BafudaCode[s] == kNoFuda) return s;
+    }
+    // Sixteen slots always leave one free: see the field's size.
+    Fatal("エラー発生(LowestEmptyBafuda)");
+}
+
+void TurnPlay(Game& game, Table& table, int player, int slot) {
+    const Rgb colour = PlayerColor(player);
+    TefudaPlay(game, table, player, slot, colour);
+    YamafudaPlay(game, table, player, colour);
+}
+
+void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour) {
+    FudaCode& handSlot = game.Players[player].Tefuda[slot];
+    const FudaCode card = handSlot;
+    if (player != 0) table.BoxFill(CardBox::Tefuda(player, slot), TableColor);
+    const BafudaMatch match = MatchBafuda(game, card);
+
+    switch (match.count) {
+        case 0: {
+            const int e = LowestEmptyBafuda(game);
+            game.BafudaCode[e] = card;
+            handSlot = kNoFuda;
+            table.TefudaDraw();
+            table.BafudaDraw();
+            table.FudaFrame(CardBox::Bafuda(e), colour, 2);
+            table.TimeWait(game.DisplayWait);
+            table.BoxClear(CardBox::Bafuda(e));
+            break;
+        }
+        case 1: {
+            const int s = match.slots[0];
+            Capture(game, player, card, match, 1);
+            handSlot = kNoFuda;
+            table.TefudaDraw();
+            table.BafudaPut(card, s, colour);
+            game.BafudaCode[s] = kNoFuda;
+            table.BoxClear(CardBox::Bafuda(s));
+            break;
+        }
+        case 2: {
+            const int s1 = match.slots[0];
+            const int s2 = match.slots[1];
+            table.FudaFrame(CardBox::Bafuda(s1), colour, 2);
+            table.FudaFrame(CardBox::Bafuda(s2), colour, 2);
+            if (player == 0) table.FudaFrame(CardBox::Tefuda(0, slot), colour, 2);
+            const int c = BafudaChoice(game, table, player, s1, s2);
+            const BafudaMatch taken{1, {c}};
+            Capture(game, player, card, taken, 1);
+            handSlot = kNoFuda;
+            table.TefudaDraw();
+            table.BafudaPut(card, c, colour);
+            game.BafudaCode[c] = kNoFuda;
+            table.BoxClear(CardBox::Bafuda(s1));
+            table.BoxClear(CardBox::Bafuda(s2));
+            break;
+        }
+        default: {
+            handSlot = kNoFuda;
+            table.TefudaDraw();
+            table.BafudaPut(card, match.slots[0], colour);
+            Capture(game, player, card, match, 3);
+            for (int i = 0; i < 3; ++i) {
+                game.BafudaCode[match.slots[i]] = kNoFuda;
+                table.BoxClear(CardBox::Bafuda(match.slots[i]));
+            }
+            break;
+        }
+    }
+    table.BafudaDraw();
+    table.TorifudaDraw(player);
+}
+
+void YamafudaPlay(Game& game, Table& table, int player, Rgb colour) {
+    const int top = game.YamaCount - 1;
+    const FudaCode card = game.YamafudaCode[top];
+    game.YamafudaCode[top] = kNoFuda;
+    --game.YamaCount;
+    const BafudaMatch match = MatchBafuda(game, card);
+
+    table.YamafudaShow(card, colour);
+    for (int i = 0; i < match.count; ++i) {
+        table.FudaFrame(CardBox::Bafuda(match.slots[i]), colour, 2);
+    }
+    table.TimeWait(game.DisplayWait);
+
+    // The turned card and its frame go, and the pile's back is drawn again.
+    const auto pileBack = [&table] {
+        table.BoxClear(CardBox::Yamafuda());
+        table.YamafudaBack();
+    };
+    switch (match.count) {
+        case 0: {
+            pileBack();
+            const int e = LowestEmptyBafuda(game);
+            game.BafudaCode[e] = card;
+            table.BafudaDraw();
+            table.FudaFrame(CardBox::Bafuda(e), colour, 2);
+            table.TimeWait(game.DisplayWait);
+            table.BoxClear(CardBox::Bafuda(e));
+            break;
+        }
+        case 1: {
+            const int s = match.slots[0];
+            pileBack();
+            table.BafudaPut(card, s, colour);
+            Capture(game, player, card, match, 1);
+            game.BafudaCode[s] = kNoFuda;
+            table.BoxClear(CardBox::Bafuda(s));
+            break;
+        }
+        case 2: {
+            const int s1 = match.slots[0];
+            const int s2 = match.slots[1];
+            table.FudaFrame(CardBox::Bafuda(s1), colour, 2);
+            table.FudaFrame(CardBox::Bafuda(s2), colour, 2);
+            const int c = BafudaChoice(game, table, player, s1, s2);
+            pileBack();
+            table.BafudaPut(card, c, colour);
+            const BafudaMatch taken{1, {c}};
+            Capture(game, player, card, taken, 1);
+            game.BafudaCode[c] = kNoFuda;
+            table.BoxClear(CardBox::Bafuda(s1));
+            table.BoxClear(CardBox::Bafuda(s2));
+            break;
+        }
+        default: {
+            pileBack();
+            table.BafudaPut(card, match.slots[0], colour);
+            Capture(game, player, card, match, 3);
+            for (int i = 0; i < 3; ++i) {
+                game.BafudaCode[match.slots[i]] = kNoFuda;
+                table.BoxClear(CardBox::Bafuda(match.slots[i]));
+            }
+            break;
+        }
+    }
+    table.BafudaDraw();
+    table.TorifudaDraw(player);
+}
+
+void BafudaClick(Game& game, int slot) {
+    if (game.GameState != kStateChooseField) return;
+    if (slot < 0 || slot >= kBafudaSlots) return;
+    game.ChosenBafuda = static_cast<std::int16_t>(slot);
+}
+
+}  // namespace hana

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+#include "core/game.h"
+#include "core/ports.h"
+#include "core/random.h"
+#include "core/record_port.h"
+#include "core/settings_port.h"
+#include "core/table.h"
+#include "play/game_month_steps.h"
+
+namespace hana {
+
+class Form1;
+
+// Runs a game behind the table: owns chance, the month steps and the ports, and turns the
+// window's clicks and commands into the rules' calls.
+class GameController : public QObject {
+    Q_OBJECT
+  public:
+    // Chance comes from the clock unless a test hands in its own.
+    GameController(Game& game, Table& table, SettingsStore& settings, RecordStore& records,
+                   Random* random = nullptr);
+
+    // Hand and field clicks, "新規ゲーム(&N)" and "下げの取消".
+    void Connect(Form1& form);
+
+    Ports& ports() { return ports_; }
+    void NewGame();
+
+  private:
+    Game& game_;
+    ClockRandom clock_;
+    GameMonthSteps steps_;
+    Ports ports_;
+};
+
+}  // namespace hana
