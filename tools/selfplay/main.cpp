@@ -1,10 +1,11 @@
 // Self-play: whole games with no window, checking the invariants as they go.
 //
-//   selfplay [--games N] [--seed S] [--first G] [--quiet]
+//   selfplay [--games N] [--seed S] [--first G] [--quiet] [--unchecked]
 //
 // Game G of seed S is the same game on every run, so `--seed S --first G --games 1` plays a
 // reported game again alone. Prints games per second and how often each end kind, field
 // level and yaku occurred; a broken invariant stops the run with its report and exit 1.
+// --unchecked plays without the checks, to time the rules alone.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,8 @@ void PrintTable(const char* title, const std::map<std::string, long>& counts, lo
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: selfplay [--games N] [--seed S] [--first G] [--quiet]\n");
+    std::fprintf(stderr,
+                 "usage: selfplay [--games N] [--seed S] [--first G] [--quiet] [--unchecked]\n");
     return 2;
 }
 
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     long first = 0;
     std::uint64_t seed = 1;
     bool quiet = false;
+    bool checking = true;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--games") && hasValue)
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
             first = std::atol(argv[++i]);
         else if (!std::strcmp(argv[i], "--quiet"))
             quiet = true;
+        else if (!std::strcmp(argv[i], "--unchecked"))
+            checking = false;
         else
             return Usage();
     }
@@ -55,7 +60,7 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     auto shown = start;
     for (long g = first; g < first + games; ++g) {
-        if (const auto broken = hana::selfplay::PlayGame(seed, g, stats)) {
+        if (const auto broken = hana::selfplay::PlayGame(seed, g, stats, checking)) {
             std::printf("%s\n", hana::selfplay::Describe(*broken).c_str());
             std::printf("%ld months played before it without a broken invariant\n", stats.months);
             return 1;
@@ -71,10 +76,10 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (!quiet) std::fprintf(stderr, "\r%60s\r", "");
 
-    std::printf(
-        "seed %llu, games %ld..%ld: %ld games, %ld months, %ld turns, no broken invariant\n",
-        static_cast<unsigned long long>(seed), first, first + games - 1, stats.games, stats.months,
-        stats.turns);
+    std::printf("seed %llu, games %ld..%ld: %ld games, %ld months, %ld turns, %s\n",
+                static_cast<unsigned long long>(seed), first, first + games - 1, stats.games,
+                stats.months, stats.turns,
+                checking ? "no broken invariant" : "invariants not checked");
     std::printf("%.2f s, %.0f games/s, %.0f months/s\n", seconds, stats.games / seconds,
                 stats.months / seconds);
     std::printf("end kinds\n");

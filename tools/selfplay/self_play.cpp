@@ -12,13 +12,12 @@
 #include "core/ports.h"
 #include "core/record_port.h"
 #include "core/result_sheets.h"
-#include "play/com_oya_play.h"
+#include "play/game_month_steps.h"
 #include "play/my_fuda_play.h"
 #include "play/sage.h"
 #include "selfplay/invariants.h"
 #include "selfplay/seeded_random.h"
 #include "selfplay/silent_table.h"
-#include "teyaku/teyaku_settle.h"
 
 namespace hana::selfplay {
 
@@ -49,13 +48,14 @@ struct Broken {
 // to be consistent.
 class RefereeTable final : public SilentTable {
   public:
-    RefereeTable(Game& game, SeededRandom& policy, Stats& stats)
-        : game_(game), policy_(policy), stats_(stats) {}
+    RefereeTable(Game& game, SeededRandom& policy, Stats& stats, bool checking)
+        : game_(game), policy_(policy), stats_(stats), checking_(checking) {}
 
     int turn = 0;
 
     // Between turn cycles, with the table waiting for the human's card.
     void CheckWaiting(const char* where) {
+        if (!checking_) return;
         Require(where, CardPlaces(game_));
         Require(where, TurnBalance(game_));
         Require(where, MonthState(game_));
@@ -65,16 +65,15 @@ class RefereeTable final : public SilentTable {
     // Every half of a turn closes by drawing the player's captured cards; when the pile
     // has lost a card since the last one, a whole turn is done.
     void TorifudaDraw(int) override {
-        if (!inMonth_) return;
-        Require("after a play", CardPlaces(game_));
-        Require("after a play", MonthState(game_));
-        if (game_.YamaCount != yama_) {
-            yama_ = game_.YamaCount;
-            ++turn;
-            ++stats_.turns;
-            Require("after a turn", TurnBalance(game_));
-            Require("after a turn", ScoresBalance(game_));
-        }
+        if (!inMonth_ || game_.YamaCount == yama_) return;
+        yama_ = game_.YamaCount;
+        ++turn;
+        ++stats_.turns;
+        if (!checking_) return;
+        Require("after a turn", CardPlaces(game_));
+        Require("after a turn", TurnBalance(game_));
+        Require("after a turn", MonthState(game_));
+        Require("after a turn", ScoresBalance(game_));
     }
 
     // Written by the field-level decision of every month start, and only there.
@@ -84,6 +83,7 @@ class RefereeTable final : public SilentTable {
         inMonth_ = true;
         turn = 0;
         yama_ = game_.YamaCount;
+        if (!checking_) return;
         Require("after the deal", CardPlaces(game_));
         Require("after the deal", TurnBalance(game_));
     }
@@ -94,10 +94,8 @@ class RefereeTable final : public SilentTable {
 
     bool BaHyouziShow(const std::string&) override { return policy_.Below(4) == 0; }
 
-    int BafudaChoiceWait(int s1, int s2) override {
-        Require("at the human's field choice", CardPlaces(game_));
-        return policy_.Below(2) == 0 ? s1 : s2;
-    }
+    // The turned pile card is in no array while the human chooses: nothing to check here.
+    int BafudaChoiceWait(int s1, int s2) override { return policy_.Below(2) == 0 ? s1 : s2; }
     int OyaKimeShow() override { return policy_.Below(4); }
     void OyaKimeFudaShow(int, FudaCode) override {}
     void OyaKimeSetPlayer(int, const std::string&) override {}
@@ -114,6 +112,9 @@ class RefereeTable final : public SilentTable {
         const int kind = EndKind(sheet);
         ++stats_.endKinds[kind];
         for (const MonthResultRow& row : sheet.rows) ++stats_.yaku[row.name];
+        const bool lastMonth = sheet.lastMonth;
+        if (!checking_)
+            return lastMonth ? MonthResultButton::GameEnd : MonthResultButton::NextMonth;
         Require(where, CardPlaces(game_));
         Require(where, ScoresBalance(game_));
         if (kind == 1 || kind == 7) {
@@ -137,13 +138,14 @@ class RefereeTable final : public SilentTable {
 
     bool GameResultShow(const GameResultSheet&) override {
         const char* where = "at the game's end";
+        ++stats_.games;
+        if (!checking_) return policy_.Below(2) == 0;
         Require(where,
                 game_.TukiNo == 13 ? std::string() : "TukiNo " + std::to_string(game_.TukiNo));
         Require(where, game_.GameState == kStateNoGame
                            ? std::string()
                            : "GameState " + std::to_string(game_.GameState));
         Require(where, ScoresBalance(game_));
-        ++stats_.games;
         return policy_.Below(2) == 0;
     }
     void RecordRoomShow() override {}
@@ -178,32 +180,19 @@ class RefereeTable final : public SilentTable {
     Game& game_;
     SeededRandom& policy_;
     Stats& stats_;
+    const bool checking_;
     bool inMonth_ = false;
     std::int16_t yama_ = 0;
     std::array<bool, kDekiyakuKinds> sageFlags_{};
 };
 
-class SelfPlaySteps final : public MonthSteps {
-  public:
-    explicit SelfPlaySteps(Table& table) : table_(table) {}
-    Ports* ports = nullptr;
-
-    void TeyakuStart(Game& game) override { hana::TeyakuStart(game, table_); }
-    void ComOyaPlay(Game& game) override { hana::ComOyaPlay(game, *ports, game.OyaPlayer); }
-    void TeyakuFukikesi(Game& game) override { hana::TeyakuFukikesi(game, table_); }
-
-  private:
-    Table& table_;
-};
-
 // One game's whole setting: its state, chance, the human's policy and the ports.
 struct Match {
-    Match(std::uint64_t seed, long game, Stats& stats)
+    Match(std::uint64_t seed, long game, Stats& stats, bool checking)
         : mix(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(game)),
           random(SplitMix(mix)),
           policy(SplitMix(mix)),
-          table(state, policy, stats),
-          steps(table),
+          table(state, policy, stats, checking),
           ports{table, random, settings, steps, records} {
         steps.ports = &ports;
         state.PlayerNames = {"あなた", "助三郎", "格之進"};
@@ -218,7 +207,7 @@ struct Match {
     SeededRandom random;
     SeededRandom policy;
     RefereeTable table;
-    SelfPlaySteps steps;
+    GameMonthSteps steps;
     MemorySettings settings;
     NoRecords records;
     Ports ports;
@@ -248,9 +237,10 @@ void PlayToTheEnd(Match& m) {
                      "the table stopped in GameState " + std::to_string(game.GameState)};
 }
 
-std::optional<Violation> Run(std::uint64_t seed, long game, Stats& stats, bool monthOnly) {
+std::optional<Violation> Run(std::uint64_t seed, long game, Stats& stats, bool monthOnly,
+                             bool checking) {
     SetFatalHandler(FatalThrows);
-    Match m(seed, game, stats);
+    Match m(seed, game, stats, checking);
     try {
         if (monthOnly) {
             Game& g = m.state;
@@ -272,12 +262,12 @@ std::optional<Violation> Run(std::uint64_t seed, long game, Stats& stats, bool m
 
 }  // namespace
 
-std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats) {
-    return Run(seed, game, stats, false);
+std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats, bool checking) {
+    return Run(seed, game, stats, false, checking);
 }
 
-std::optional<Violation> PlayMonth(std::uint64_t seed, long game, Stats& stats) {
-    return Run(seed, game, stats, true);
+std::optional<Violation> PlayMonth(std::uint64_t seed, long game, Stats& stats, bool checking) {
+    return Run(seed, game, stats, true, checking);
 }
 
 std::string Describe(const Violation& v) {

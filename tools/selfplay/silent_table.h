@@ -32,6 +32,13 @@ class SilentTable : public Table {
     void TimeWait(double) override {}
     bool BaHyouziShow(const std::string&) override { return false; }
 
+    int BafudaChoiceWait(int s1, int) override { return s1; }
+    int OyaKimeShow() override { return 0; }
+    void OyaKimeFudaShow(int, FudaCode) override {}
+    void OyaKimeSetPlayer(int, const std::string&) override {}
+    void OyaKimeMessage(const std::string&) override {}
+    void OyaKimeClose() override {}
+
     bool SageAsk(const std::string&) override { return false; }
     void SageNotice(const std::string&) override {}
     MonthResultButton MonthResultShow(const MonthResultSheet& sheet) override {
