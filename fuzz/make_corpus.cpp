@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
         const std::string name = "month" + std::to_string(seed);
         Write(root / "progress_fuzz", name, bytes);
         Write(root / "progress_check_fuzz", name, bytes);
+        Write(root / "progress_resume_fuzz", name, bytes);
         if (seed == 1) {
             Write(root / "progress_fuzz", "old_size",
                   std::span(bytes).first(hana::kProgressRecordSize));

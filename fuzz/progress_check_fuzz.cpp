@@ -1,4 +1,5 @@
-// The saved game check: a record it passes must make a game the rules can go on with.
+// The saved game check: a record it passes puts every card in exactly one place and every
+// value in its range.
 #include <cstdint>
 #include <span>
 

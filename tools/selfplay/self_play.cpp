@@ -76,6 +76,14 @@ class RefereeTable final : public SilentTable {
         Require("after a turn", ScoresBalance(game_));
     }
 
+    // A game that starts in the middle of a month, as a resumed one does.
+    void Resume() {
+        inMonth_ = true;
+        turn = 0;
+        yama_ = game_.YamaCount;
+        if (game_.SageFlag) sageFlags_ = game_.Players[game_.SagePlayer].DekiyakuFlag;
+    }
+
     // Written by the field-level decision of every month start, and only there.
     void SetOddslabel(int index, const std::string& text) override {
         if (index != 0 || text.empty()) return;
@@ -268,6 +276,25 @@ std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats, b
 
 std::optional<Violation> PlayMonth(std::uint64_t seed, long game, Stats& stats, bool checking) {
     return Run(seed, game, stats, true, checking);
+}
+
+std::optional<Violation> PlayResumed(const Game& loaded, std::uint64_t seed, Stats& stats) {
+    SetFatalHandler(FatalThrows);
+    Match m(seed, 0, stats, true);
+    const auto names = m.state.PlayerNames;
+    const auto priority = m.state.CardPriority;
+    m.state = loaded;
+    m.state.PlayerNames = names;
+    m.state.CardPriority = priority;
+    m.state.DisplayWait = 0;
+    m.state.GameState = kStatePlaying;
+    m.table.Resume();
+    try {
+        PlayToTheEnd(m);
+    } catch (const Broken& broken) {
+        return Violation{seed, 0, m.state.TukiNo, m.table.turn, broken.where, broken.what};
+    }
+    return std::nullopt;
 }
 
 std::string Describe(const Violation& v) {

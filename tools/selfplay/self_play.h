@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/game.h"
+
 namespace hana::selfplay {
 
 // What a run of games did, summed over its games.
@@ -42,6 +44,10 @@ std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats,
 // benchmarks.
 std::optional<Violation> PlayMonth(std::uint64_t seed, long game, Stats& stats,
                                    bool checking = true);
+
+// A game loaded from a saved game, played on from the human's turn to its end with the
+// same checks; game names the run for the report.
+std::optional<Violation> PlayResumed(const Game& loaded, std::uint64_t seed, Stats& stats);
 
 // "seed 7, game 12, month 3, turn 14, after a play: card 5 is in ..." and the command line
 // that plays the game again.
