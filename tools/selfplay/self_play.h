@@ -46,7 +46,7 @@ std::optional<Violation> PlayMonth(std::uint64_t seed, long game, Stats& stats,
                                    bool checking = true);
 
 // A game loaded from a saved game, played on from the human's turn to its end with the
-// same checks; game names the run for the report.
+// same checks; the seed drives the human's policy and chance.
 std::optional<Violation> PlayResumed(const Game& loaded, std::uint64_t seed, Stats& stats);
 
 // "seed 7, game 12, month 3, turn 14, after a play: card 5 is in ..." and the command line
