@@ -9,22 +9,10 @@
 #include "play/game_month_steps.h"
 #include "play/my_fuda_play.h"
 #include "support/fake_table.h"
+#include "support/steady_random.h"
 
 namespace hana {
 namespace {
-
-// A fixed stream of draws: the same game every run.
-class LcgRandom final : public Random {
-  public:
-    void Reseed() override {}
-    double Next() override {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
-    }
-
-  private:
-    std::uint64_t state_ = 20260101;
-};
 
 // Where each card lies: every one of the 48 must be in exactly one place.
 std::string CardPlaces(const Game& game) {
@@ -87,7 +75,7 @@ TEST(FullGame, TwelveMonthsFromNewGameToTheResultWithTheCardsAlwaysInPlace) {
     game.GameState = kStateNoGame;
     GameTable table(game);
     table.oyaKimeClicks = {2};
-    LcgRandom random;
+    test::SteadyRandom random{20260101};
     MemorySettings settings;
     GameMonthSteps steps;
     NoRecords records;

@@ -13,6 +13,7 @@
 #include "core/ports.h"
 #include "play/game_month_steps.h"
 #include "support/fake_table.h"
+#include "support/steady_random.h"
 #include "support/month_game.h"
 #include "support/scripted_random.h"
 
@@ -20,20 +21,6 @@ namespace hana {
 namespace {
 
 using ::testing::ElementsAre;
-
-// A steady stream of draws that looks random enough to shuffle a deck.
-class LcgRandom final : public Random {
-  public:
-    explicit LcgRandom(std::uint64_t seed) : state_(seed) {}
-    void Reseed() override {}
-    double Next() override {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
-    }
-
-  private:
-    std::uint64_t state_;
-};
 
 // The human takes the lower of two field cards whenever asked.
 class TurnTable : public test::FakeTable {
@@ -56,7 +43,7 @@ int FirstCard(const Game& game) {
 struct MonthFixture {
     Game game;
     TurnTable table{game};
-    LcgRandom random{7};
+    test::SteadyRandom random{7};
     MemorySettings settings;
     GameMonthSteps steps;
     NoRecords records;

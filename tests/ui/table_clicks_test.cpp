@@ -9,22 +9,11 @@
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/game_controller.h"
+#include "support/steady_random.h"
 
 using namespace hana;
 
 namespace {
-
-class SteadyRandom final : public Random {
-  public:
-    void Reseed() override {}
-    double Next() override {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
-    }
-
-  private:
-    std::uint64_t state_ = 99;
-};
 
 // A double click as the window system delivers it: press, release, then a second press
 // reported as the double click, and its release.
@@ -52,7 +41,7 @@ class ChoosingTable final : public test::FakeTable {
 struct ClickTable {
     Game game;
     ChoosingTable table{game};
-    SteadyRandom random;
+    hana::test::SteadyRandom random{99};
     MemorySettings settings;
     NoRecords records;
     GameController controller{game, table, settings, records, &random};
