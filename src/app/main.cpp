@@ -7,12 +7,16 @@
 #include "store/file_records.h"
 #include "store/file_settings.h"
 #include "ui/file_error_box.h"
+#include "ui/file_ports.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/game_controller.h"
+#include "ui/game_menu.h"
 #include "ui/help_viewer.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
+#include "ui/record_room.h"
+#include "ui/record_room_call.h"
 #include "ui/start_up.h"
 
 int main(int argc, char** argv) {
@@ -40,8 +44,15 @@ int main(int argc, char** argv) {
     hana::QtTable table(game, form);
     hana::ConnectMenuCommands(form, game, settings);
     hana::InstallHelpViewer(&form);
-    // ---- The game behind the table: clicks, the new-game command, the sage button.
+    hana::SetRecordRoomHandler([&] { hana::set_RecordRoom(game, &form); });
+
+    // ---- The game behind the table: clicks, the sage button, and the game menu with its
+    // confirmations in front of the new game, the resume and the guarded close.
     hana::GameController controller(game, table, settings, records);
     controller.Connect(form);
+    hana::FileProgress progress(game.AppPath);
+    hana::GameResumeSteps resumeSteps;
+    hana::GameMenu gameMenu(form, game, table, progress, resumeSteps,
+                            [&controller] { controller.NewGame(); });
     return app.exec();
 }

@@ -90,7 +90,7 @@ void Form1::BuildMenus() {
 
     // Resuming needs a saved game; the other commands that do nothing yet stay disabled
     // until the parts of the game behind them are wired in.
-    for (QAction* item : {NewGameItem, ResumeItem, RecordRoomItem}) {
+    for (QAction* item : {NewGameItem, ResumeItem}) {
         item->setEnabled(false);
     }
 }

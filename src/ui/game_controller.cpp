@@ -1,6 +1,5 @@
 #include "ui/game_controller.h"
 
-#include <QAction>
 #include <QPushButton>
 
 #include "core/new_game.h"
@@ -25,8 +24,7 @@ void GameController::Connect(Form1& form) {
     connect(&form, &Form1::BafudaClicked, this, [this](int slot) { BafudaClick(game_, slot); });
     connect(form.SageCanButton, &QPushButton::clicked, this,
             [this] { SageCanButtonClick(game_, ports_); });
-    form.NewGameItem->setEnabled(true);
-    connect(form.NewGameItem, &QAction::triggered, this, &GameController::NewGame);
+    // "新規ゲーム(&N)" reaches NewGame through the game menu, after its confirmations.
 }
 
 void GameController::NewGame() {

@@ -23,7 +23,7 @@ class GameController : public QObject {
     GameController(Game& game, Table& table, SettingsStore& settings, RecordStore& records,
                    Random* random = nullptr);
 
-    // Hand and field clicks, "新規ゲーム(&N)" and "下げの取消".
+    // Hand and field clicks and "下げの取消"; the game menu calls NewGame.
     void Connect(Form1& form);
 
     Ports& ports() { return ports_; }

@@ -5,6 +5,7 @@
 
 #include "ui/form1.h"
 #include "ui/help_call.h"
+#include "ui/record_room.h"
 #include "ui/rule_dialog.h"
 #include "ui/sokudo.h"
 #include "ui/ver_info.h"
@@ -23,8 +24,11 @@ void OptionMenuClick(Form1& form, Game& game, SettingsStore& settings, int index
         case 1:
             set_Sokudo(game, settings, &form);
             break;
+        case 3:
+            set_RecordRoom(game, &form);
+            break;
         default:
-            break;  // 3, the records room, is wired with the statistics
+            break;
     }
 }
 

@@ -1,0 +1,104 @@
+#include "ui/game_menu.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMessageBox>
+
+#include "play/dekiyaku.h"
+#include "teyaku/teyaku_settle.h"
+#include "ui/file_error_box.h"
+#include "ui/form1.h"
+
+namespace hana {
+
+namespace {
+
+bool Warning(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("注意"), text,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+}  // namespace
+
+bool QtMenuDialogs::SavedDataWarning() {
+    return Warning(&form_, QStringLiteral("保存されたゲームのデータがあります。\n"
+                                          "OKを選択すると、保存されたデータを破棄して、"
+                                          "新しいゲームを行います。\nよろしいですか？"));
+}
+
+bool QtMenuDialogs::RunningGameWarning() {
+    return Warning(&form_, QStringLiteral("現在ゲームが進行中です。\n"
+                                          "OKを選択すると、このゲームに関するデータをすべて破棄"
+                                          "して、新しいゲームを行います。\nよろしいですか？"));
+}
+
+SaveAnswer QtMenuDialogs::SaveQuestion() {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("注意"),
+                    QStringLiteral("現在ゲームが進行中です。\n"
+                                   "はいを選択すると、このゲームを保存して終了します。\n"
+                                   "いいえを選択すると、保存せずに終了します。"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &form_);
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return SaveAnswer::Yes;
+        case QMessageBox::No:
+            return SaveAnswer::No;
+        default:
+            return SaveAnswer::Cancel;
+    }
+}
+
+void QtMenuDialogs::SetResumeItemEnabled(bool enabled) {
+    form_.ResumeItem->setEnabled(enabled);
+}
+
+void QtMenuDialogs::FileError(const std::string& text) {
+    FileErrorBox(&form_, text);
+}
+
+std::string GameResumeSteps::NewDekiyakuNames(const Game& game, int player) {
+    return hana::NewDekiyakuNames(game, player);
+}
+
+void GameResumeSteps::TeyakuRestore(Game& game, Table& table) {
+    hana::TeyakuRestore(game, table);
+}
+
+GameMenu::GameMenu(Form1& form, Game& game, Table& table, ProgressFile& progress,
+                   ResumeSteps& steps, std::function<void()> newGame)
+    : QObject(&form),
+      form_(form),
+      game_(game),
+      table_(table),
+      progress_(progress),
+      steps_(steps),
+      newGame_(std::move(newGame)),
+      dialogs_(form) {
+    form_.NewGameItem->setEnabled(true);
+    connect(form_.NewGameItem, &QAction::triggered, this, &GameMenu::NewGameClick);
+    connect(form_.ResumeItem, &QAction::triggered, this, &GameMenu::ResumeClick);
+    form_.installEventFilter(this);
+}
+
+void GameMenu::NewGameClick() {
+    if (NewGameConfirm(game_, dialogs_, progress_)) newGame_();
+}
+
+void GameMenu::ResumeClick() {
+    SavedGameResume(game_, table_, dialogs_, progress_, steps_);
+}
+
+bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ && event->type() == QEvent::Close) {
+        if (!ProgramEndConfirm(game_, dialogs_, progress_)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace hana

@@ -1,0 +1,173 @@
+#include "ui/record_room.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+
+#include "ui/dialog_frame.h"
+#include "ui/file_error_box.h"
+#include "ui/file_ports.h"
+#include "ui/fonts.h"
+
+namespace hana {
+
+namespace {
+
+constexpr std::array<const char*, kYakuRows> kYakuNames{
+    "五光",   "四光",   "七短", "青短",   "赤短",   "素十六",   "総八",   "二八",
+    "飛込み", "抜け役", "三本", "立三本", "二三本", "二立三本", "赤",     "短一",
+    "十一",   "からす", "光一", "喰付",   "手四",   "はねけん", "一二四", "四三",
+};
+
+constexpr double kFontA = 11;
+constexpr double kFontB = 10;
+
+struct Row {
+    int index;  // of the title and value labels
+    const char* title;
+    int titleLeft;
+    int top;
+    double font;
+};
+
+constexpr Row kRows[] = {
+    {0, "1着回数", 10, 30, kFontA},        {1, "2着回数", 10, 50, kFontA},
+    {2, "3着回数", 10, 70, kFontA},        {3, "勝率  ", 10, 90, kFontA},
+    {4, "合計得点", 15, 120, kFontB},      {7, "1ｹﾞｰﾑの最高点", 10, 160, kFontB},
+    {8, "1ｹﾞｰﾑの最低点", 10, 180, kFontB},
+};
+
+constexpr const char* kValueNames[kPlayers] = {"myTyakujunCount", "com1TyakujunCount",
+                                               "com2TyakujunCount"};
+constexpr const char* kCountNames[kPlayers] = {"myDekiyakuCount", "com1DekiyakuCount",
+                                               "com2DekiyakuCount"};
+constexpr int kValueLeft[kPlayers] = {120, 220, 320};
+constexpr int kCountLeft[kPlayers] = {495, 575, 655};
+
+// Rows of dekiyaku, special yaku and teyaku, ten pixels apart between the groups.
+constexpr int YakuRowTop(int k) {
+    return k < kDekiyakuKinds                   ? 35 + 18 * k
+           : k < kDekiyakuKinds + kSpecialKinds ? 45 + 18 * k
+                                                : 55 + 18 * k;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QString& face,
+                  double n, int width, int height, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(NominalFont(face, n, false));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ControlMove(label, width, height, left, top);
+    return label;
+}
+
+QString Indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
+}
+
+}  // namespace
+
+RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoomFile& file,
+                       QWidget* parent)
+    : QDialog(parent), file_(file) {
+    setWindowTitle(QStringLiteral("記録室"));
+    FixDialog(this, 740, 520);
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(255, 192, 128));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    for (int p = 0; p < kPlayers; ++p) {
+        const QString name = QString::fromStdString(names[p]);
+        MakeLabel(this, Indexed("PlayerName", p), name, kGothic, kFontA, 90, 25, 110 + 90 * p, 10);
+        MakeLabel(this, Indexed("PlayerName", p + 3), name, kGothic, kFontA, 90, 15, 450 + 100 * p,
+                  10);
+    }
+    for (const Row& row : kRows) {
+        MakeLabel(this, Indexed("Label1", row.index), QString::fromUtf8(row.title), kGothic,
+                  row.index <= 4 ? kFontA : kFontB, 105, 15, row.titleLeft, row.top);
+        for (int p = 0; p < kPlayers; ++p) {
+            values_[p][row.index] = MakeLabel(this, Indexed(kValueNames[p], row.index), QString(),
+                                              kMincho, row.font, 90, 15, kValueLeft[p], row.top);
+        }
+    }
+
+    auto* line = new QWidget(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    QPalette black = line->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    line->setPalette(black);
+    line->setAutoFillBackground(true);
+    ControlMove(line, 1, 496, 410, 5);
+
+    for (int k = 0; k < kYakuRows; ++k) {
+        MakeLabel(this, Indexed("YakuName", k), QString::fromUtf8(kYakuNames[k]), kGothic, kFontB,
+                  75, 15, 420, YakuRowTop(k));
+        for (int p = 0; p < kPlayers; ++p) {
+            counts_[p][k] = MakeLabel(this, Indexed(kCountNames[p], k), QString(), kMincho, kFontB,
+                                      80, 15, kCountLeft[p], YakuRowTop(k));
+        }
+    }
+
+    auto* erase = new QPushButton(QStringLiteral("記録消去"), this);
+    erase->setObjectName(QStringLiteral("Command2"));
+    erase->setFont(NominalFont(kGothic, kFontA, false));
+    erase->setAutoDefault(false);
+    ControlMove(erase, 75, 25, 200, 400);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    close->setFont(NominalFont(kGothic, kFontA, false));
+    close->setAutoDefault(false);
+    ControlMove(close, 75, 25, 300, 400);
+
+    connect(erase, &QPushButton::clicked, this, &RecordRoom::EraseClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void RecordRoom::RecordShow(const std::array<SeatFigures, kPlayers>& figures) {
+    for (int p = 0; p < kPlayers; ++p) {
+        const SeatFigures& seat = figures[p];
+        for (int i = 0; i < 3; ++i) values_[p][i]->setText(QString::fromStdString(seat.Places[i]));
+        values_[p][3]->setText(QString::fromStdString(seat.WinRate));
+        values_[p][4]->setText(QString::fromStdString(seat.TotalScore));
+        values_[p][7]->setText(QString::fromStdString(seat.Best));
+        values_[p][8]->setText(QString::fromStdString(seat.Worst));
+        for (int k = 0; k < kYakuRows; ++k) {
+            counts_[p][k]->setText(QString::fromStdString(seat.YakuCounts[k]));
+        }
+    }
+}
+
+void RecordRoom::EraseClick() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("注意"),
+                    QStringLiteral("記録をすべて消去します。\nよろしいですか？"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Ok) return;
+    if (const std::string error = file_.RecordErase(); !error.empty()) {
+        FileErrorBox(this, error);
+        return;
+    }
+    accept();
+}
+
+void set_RecordRoom(const Game& game, RecordRoomFile& file, QWidget* parent) {
+    const std::optional<StatsFile> stats = file.RecordRead();
+    if (!stats) {
+        FileErrorBox(parent,
+                     std::string("ファイル「") + kRecordFile + "」を読み込めませんでした。");
+        return;
+    }
+    RecordRoom room(game.PlayerNames, file, parent);
+    room.RecordShow(RecordShowFigures(*stats));
+    room.exec();
+}
+
+void set_RecordRoom(const Game& game, QWidget* parent) {
+    FileRecordRoom file(game.AppPath);
+    set_RecordRoom(game, file, parent);
+}
+
+}  // namespace hana

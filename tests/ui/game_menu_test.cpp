@@ -1,0 +1,243 @@
+#include "ui/game_menu.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QtTest>
+#include <filesystem>
+#include <optional>
+
+#include "box_answerer.h"
+#include "core/game.h"
+#include "core/settings_port.h"
+#include "saved_month.h"
+#include "store/progress_file.h"
+#include "support/temp_folder.h"
+#include "ui/file_ports.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/menu_commands.h"
+#include "ui/qt_table.h"
+
+using namespace hana;
+
+namespace {
+
+// The card table over a program folder of its own, with the game menu and the other menus.
+struct Table1 {
+    test::TempFolder folder;
+    std::string appPath;  // a folder that does not exist makes every write fail
+    Game game;
+    Form1 form;
+    QtTable table{game, form};
+    FileProgress progress{appPath};
+    GameResumeSteps steps;
+    MemorySettings settings;
+    int newGames = 0;
+    GameMenu menu{form, game, table, progress, steps, [this] { ++newGames; }};
+
+    Table1(bool saved, std::int16_t state, bool unwritable = false)
+        : appPath(unwritable ? folder.File("missing") : folder.path()) {
+        game = test::SagePosition();
+        game.AppPath = appPath;
+        game.GameState = state;
+        if (saved) ProgressSave(folder.path(), game);
+        form.set_Form1(game);
+        form.ResumeItem->setEnabled(saved);
+        ConnectMenuCommands(form, game, settings);
+    }
+};
+
+const QString kSavedWarning = QStringLiteral(
+    "保存されたゲームのデータがあります。\nOKを選択すると、保存されたデータを破棄して、"
+    "新しいゲームを行います。\nよろしいですか？");
+const QString kRunningWarning = QStringLiteral(
+    "現在ゲームが進行中です。\nOKを選択すると、このゲームに関するデータをすべて破棄して、"
+    "新しいゲームを行います。\nよろしいですか？");
+const QString kSaveQuestion = QStringLiteral(
+    "現在ゲームが進行中です。\nはいを選択すると、このゲームを保存して終了します。\n"
+    "いいえを選択すると、保存せずに終了します。");
+
+// The bytes a save of this game writes.
+std::vector<std::uint8_t> ProgressFileBytes(const Game& game) {
+    const auto bytes = ProgressEncode(ProgressFromGame(game));
+    return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+class GameMenuTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        InstallFonts();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void newGame_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<bool>("savedAfter");
+        for (bool saved : {true, false}) {
+            for (int state : {kStateNoGame, kStatePlaying}) {
+                for (bool ok : {true, false}) {
+                    const QString message = saved                    ? kSavedWarning
+                                            : state == kStatePlaying ? kRunningWarning
+                                                                     : QString();
+                    const bool starts = ok || message.isEmpty();
+                    QTest::addRow("saved %d state %d %s", saved, state, ok ? "OK" : "Cancel")
+                        << saved << state << ok << message << starts << (saved && !ok);
+                }
+            }
+        }
+    }
+
+    void newGame() {
+        QFETCH(bool, saved);
+        QFETCH(int, state);
+        QFETCH(bool, ok);
+        QFETCH(QString, message);
+        QFETCH(bool, starts);
+        QFETCH(bool, savedAfter);
+        Table1 t(saved, static_cast<std::int16_t>(state));
+        test::BoxAnswerer boxes(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+
+        t.form.NewGameItem->trigger();
+
+        if (message.isEmpty()) {
+            QCOMPARE(boxes.asked.size(), 0u);
+        } else {
+            QCOMPARE(boxes.asked.size(), 1u);
+            const test::Asked& asked = boxes.asked[0];
+            QCOMPARE(asked.title, QStringLiteral("注意"));
+            QCOMPARE(asked.text, message);
+            QCOMPARE(asked.icon, QMessageBox::Warning);
+            QCOMPARE(asked.defaultButton, QMessageBox::Cancel);
+        }
+        QCOMPARE(t.newGames, starts ? 1 : 0);
+        QCOMPARE(ProgressCheck(t.folder.path()), savedAfter);
+        QCOMPARE(t.form.ResumeItem->isEnabled(), savedAfter);
+        if (saved && ok) {
+            // Discarding the saved game changes its flag alone.
+            std::vector<std::uint8_t> expected = ProgressFileBytes(t.game);
+            expected[0] = expected[1] = 0;
+            QCOMPARE(t.folder.Read("Progress"), expected);
+        }
+    }
+
+    void closeBox_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("answer");  // NoButton: no question
+        QTest::addColumn<bool>("unwritable");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saves");
+        const int yes = QMessageBox::Yes, none = QMessageBox::NoButton;
+        QTest::newRow("0 はい saves") << 0 << yes << false << true << true;
+        QTest::newRow("0 はい, the save fails") << 0 << yes << true << false << false;
+        QTest::newRow("0 いいえ") << 0 << int(QMessageBox::No) << false << true << false;
+        QTest::newRow("0 キャンセル keeps")
+            << 0 << int(QMessageBox::Cancel) << false << false << false;
+        QTest::newRow("1 computer turns") << 1 << none << false << false << false;
+        QTest::newRow("2 field choice") << 2 << none << false << false << false;
+        QTest::newRow("3 no game") << 3 << none << false << true << false;
+    }
+
+    void closeBox() {
+        QFETCH(int, state);
+        QFETCH(int, answer);
+        QFETCH(bool, unwritable);
+        QFETCH(bool, closes);
+        QFETCH(bool, saves);
+        for (bool fromMenu : {false, true}) {
+            // The quit item is disabled during a turn cycle; only the close box gets there.
+            if (fromMenu && (state == 1 || state == 2)) continue;
+            Table1 t(false, static_cast<std::int16_t>(state), unwritable);
+            // Rows without a question answer キャンセル to a box that should not come.
+            test::BoxAnswerer boxes(answer == QMessageBox::NoButton
+                                        ? QMessageBox::Cancel
+                                        : QMessageBox::StandardButton(answer));
+
+            if (fromMenu) {
+                t.form.QuitItem->trigger();
+            } else {
+                t.form.close();
+            }
+
+            QCOMPARE(t.form.isVisible(), !closes);
+            if (saves) {
+                QCOMPARE(t.folder.Read("Progress"), ProgressFileBytes(t.game));
+            } else {
+                QVERIFY(!std::filesystem::exists(t.folder.File("Progress")));
+            }
+            if (answer == QMessageBox::NoButton) {
+                QCOMPARE(boxes.asked.size(), 0u);
+            } else {
+                // A failed save says why and keeps the game on the table.
+                QCOMPARE(boxes.asked.size(), unwritable ? 2u : 1u);
+                if (unwritable) QCOMPARE(boxes.asked[1].title, QStringLiteral("エラー"));
+                const test::Asked& asked = boxes.asked[0];
+                QCOMPARE(asked.title, QStringLiteral("注意"));
+                QCOMPARE(asked.text, kSaveQuestion);
+                QCOMPARE(asked.icon, QMessageBox::Warning);
+                QCOMPARE(asked.defaultButton, QMessageBox::Yes);
+            }
+        }
+    }
+
+    void resumeRestoresTheSage() {
+        Table1 t(true, kStateNoGame);
+        const Game saved = t.game;
+        t.game = Game{};  // a fresh start: only the names and the folder are known
+        t.game.PlayerNames = saved.PlayerNames;
+        t.game.AppPath = saved.AppPath;
+        t.game.GameState = kStateNoGame;
+        test::BoxAnswerer boxes(QMessageBox::Ok);
+
+        t.form.ResumeItem->trigger();
+
+        QCOMPARE(boxes.asked.size(), 0u);
+        QCOMPARE(t.game.GameState, kStatePlaying);
+        QCOMPARE(t.form.SageState[0]->text(), QStringLiteral("青短 下げ"));
+        QVERIFY(t.form.SageCanButton->isEnabled());
+        QCOMPARE(t.form.TukiHyouzi->text(), QStringLiteral("12月"));
+        QCOMPARE(t.form.ProgressResult->text(),
+                 QStringLiteral("花子： 2貫 6点    助三郎： -1貫 -6点    格之進： -1貫 0点"));
+        QCOMPARE(t.form.Oddslabel[0]->text(), QStringLiteral("小場"));
+        QVERIFY(t.form.OyaMark[0]->isVisibleTo(&t.form));
+        QVERIFY(!t.form.OyaMark[1]->isVisibleTo(&t.form));
+        QCOMPARE(t.game.BafudaCode, saved.BafudaCode);
+        for (int p = 0; p < kPlayers; ++p) {
+            QCOMPARE(t.game.Players[p].Tefuda, saved.Players[p].Tefuda);
+            QCOMPARE(t.game.Players[p].ToriKasu, saved.Players[p].ToriKasu);
+            QCOMPARE(t.game.Players[p].Score, saved.Players[p].Score);
+        }
+        // Resumed once: the flag is cleared and the item disabled.
+        QVERIFY(!t.form.ResumeItem->isEnabled());
+        QVERIFY(!ProgressCheck(t.folder.path()));
+    }
+
+    void damagedSavedGameIsNotResumed() {
+        Table1 t(true, kStateNoGame);
+        std::vector<std::uint8_t> bytes = t.folder.Read("Progress");
+        bytes[166] = 7;  // the human's first hand slot now repeats field card 7
+        bytes[167] = 0;
+        t.folder.Write("Progress", bytes);
+        t.game.TukiNo = 0;
+        t.form.set_Form1(t.game);
+        test::BoxAnswerer boxes(QMessageBox::Ok);
+
+        t.form.ResumeItem->trigger();
+
+        QCOMPARE(boxes.asked.size(), 1u);
+        QCOMPARE(boxes.asked[0].title, QStringLiteral("エラー"));
+        QCOMPARE(t.game.GameState, kStateNoGame);
+        QCOMPARE(t.form.TukiHyouzi->text(), QStringLiteral("0月"));
+        QCOMPARE(t.folder.Read("Progress"), bytes);
+        QVERIFY(t.form.ResumeItem->isEnabled());
+    }
+};
+
+QTEST_MAIN(GameMenuTest)
+#include "game_menu_test.moc"
