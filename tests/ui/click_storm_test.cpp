@@ -22,10 +22,12 @@
 #include "core/settings_port.h"
 #include "selfplay/invariants.h"
 #include "selfplay/seeded_random.h"
+#include "ui/file_ports.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/fuda_box.h"
 #include "ui/game_controller.h"
+#include "ui/game_menu.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
 
@@ -39,7 +41,9 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
     return value.isEmpty() ? fallback : value.toULongLong();
 }
 
-// One run of the program: the state, the window and the game behind it.
+// One run of the program, wired as the program wires it: the state, the window, the game
+// behind it and the game menu, whose saved game lives in the program folder `folder`
+// from run to run.
 struct Session {
     Game game;
     Form1 form;
@@ -48,8 +52,13 @@ struct Session {
     MemorySettings settings;
     NoRecords records;
     GameController controller{game, table, settings, records, &random};
+    FileProgress progress;
+    GameResumeSteps resumeSteps;
+    GameMenu gameMenu{form, game, table, progress, resumeSteps, [this] { controller.NewGame(); }};
 
-    Session(std::uint64_t seed, SeededRandom& storm) : random(seed) {
+    Session(std::uint64_t seed, SeededRandom& storm, const std::string& folder)
+        : random(seed), progress(folder) {
+        game.AppPath = folder;
         game.PlayerNames = {"あなた", "助三郎", "格之進"};
         CardPriorityMake(game);
         game.GameState = kStateNoGame;
@@ -60,6 +69,7 @@ struct Session {
         ConnectMenuCommands(form, game, settings);
         controller.Connect(form);
         form.set_Form1(game);
+        form.ResumeItem->setEnabled(progress.ProgressCheck());
     }
 };
 
@@ -143,9 +153,14 @@ class ClickStormTest : public QObject {
         SeededRandom answers(seed ^ 0x5EED);
         std::atomic<long> moves{0};
         std::atomic<bool> done{false};
+        std::thread watchdog;
+        const auto stop = qScopeGuard([&] {
+            done = true;
+            if (watchdog.joinable()) watchdog.join();
+        });
 
         // Nothing may keep the game from coming back: no click or answer for a minute is a hang.
-        std::thread watchdog([&] {
+        watchdog = std::thread([&] {
             long last = -1;
             auto since = std::chrono::steady_clock::now();
             while (!done) {
@@ -162,12 +177,17 @@ class ClickStormTest : public QObject {
         });
 
         Answerer answerer(answers, moves);
-        auto session = std::make_unique<Session>(seed, storm);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::string path = folder.path().toStdString();
+        auto session = std::make_unique<Session>(seed, storm, path);
         answerer.session = session.get();
         long games = 0;
         long sessions = 1;
         long handClicks = 0;
         long months = 0;
+        long resumes = 0;
+        long saved = 0;
         for (long step = 0; step < steps; ++step) {
             ++moves;
             Form1& form = session->form;
@@ -177,7 +197,12 @@ class ClickStormTest : public QObject {
                 game.GameState == kStateNoGame && storm.Below(3) != 0 ? 99 : storm.Below(100);
             const int before = game.TukiNo;
             if (action == 99) {
-                if (form.menus[0]->isEnabled() && form.NewGameItem->isEnabled()) {
+                // A saved game is resumed as often as a new one is begun.
+                if (form.menus[0]->isEnabled() && form.ResumeItem->isEnabled() &&
+                    storm.Below(2) == 0) {
+                    ++resumes;
+                    form.ResumeItem->trigger();
+                } else if (form.menus[0]->isEnabled() && form.NewGameItem->isEnabled()) {
                     ++games;
                     form.NewGameItem->trigger();
                 }
@@ -203,9 +228,10 @@ class ClickStormTest : public QObject {
                     QAction* item = items[storm.Below(static_cast<int>(items.size()))];
                     // Quitting ends the run; let the games get somewhere first.
                     if ((item == form.QuitItem || item == form.NewGameItem) &&
-                        game.GameState == kStatePlaying && storm.Below(10) != 0)
+                        game.GameState == kStatePlaying && storm.Below(3) != 0)
                         continue;
                     if (item == form.NewGameItem) ++games;
+                    if (item == form.ResumeItem) ++resumes;
                     item->trigger();
                 }
             }
@@ -225,19 +251,20 @@ class ClickStormTest : public QObject {
             }
             // The program was quit: start it again.
             if (!form.isVisible()) {
+                if (session->progress.ProgressCheck()) ++saved;
                 answerer.session = nullptr;
-                session = std::make_unique<Session>(seed + static_cast<std::uint64_t>(step), storm);
+                session.reset();
+                session =
+                    std::make_unique<Session>(seed + static_cast<std::uint64_t>(step), storm, path);
                 answerer.session = session.get();
                 ++sessions;
             }
         }
-        done = true;
-        watchdog.join();
         qInfo(
             "seed %llu: %ld clicks (%ld on hand cards), %ld answers, %ld new games, %ld months "
-            "begun or ended, %ld program runs",
+            "begun or ended, %ld program runs (%ld left a saved game), %ld resumes chosen",
             static_cast<unsigned long long>(seed), steps, handClicks, answerer.answers, games,
-            months, sessions);
+            months, sessions, saved, resumes);
         QVERIFY(handClicks > 0);
     }
 };
