@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/shown_probe.h"
 #include "core/fatal.h"
 #include "core/game.h"
 #include "core/settings_port.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
 
     hana::Game game;
     hana::Form1 form;
+    hana::ExitWhenShown(form);
 
     // ---- Start-up: screen, single instance, name, settings, the main window shown.
     const hana::StartUpPlace place = hana::ThisProgramPlace();
