@@ -1,6 +1,5 @@
 // A saved game the check passes, resumed and played on to the end of the game by the
-// self-play players, breaks no invariant. Not run by ctest: it stops at once on a known
-// gap, a record whose hands do not hold as many cards as the pile (see the README).
+// self-play players, breaks no invariant.
 #include <cstdint>
 #include <span>
 
@@ -16,6 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hana::Game game;
     hana::ProgressApply(*record, game);
     game.GameState = hana::kStatePlaying;
+    // A file may carry any scores; what the rules keep is that every payment is zero-sum.
+    // So start from balanced scores far enough from the 16-bit limits that no payment of
+    // the rest of the game is stopped there.
+    if (!hana::selfplay::ScoresBalance(game).empty()) return 0;
+    for (const auto& player : game.Players) {
+        if (player.Score > 16000 || player.Score < -16000) return 0;
+    }
     FUZZ_REQUIRE(hana::selfplay::CardPlaces(game, false).empty(),
                  hana::selfplay::CardPlaces(game, false));
     FUZZ_REQUIRE(hana::selfplay::MonthState(game).empty(), hana::selfplay::MonthState(game));

@@ -201,6 +201,11 @@ std::string ProgressFault(const ProgressRecord& r) {
         const auto counts = [](std::span<const std::int16_t> values) {
             return std::all_of(values.begin(), values.end(), [](std::int16_t v) { return v >= 0; });
         };
+        // A month's special yaku: each at most once, "飛込み" at most twice. A larger count
+        // would be paid as it stands at the month's end.
+        for (int i = 0; i < kSpecialKinds; ++i) {
+            if (p.DekiyakuCount[i] > (i == 3 ? 2 : 1)) return "DekiyakuCount";
+        }
         if (!counts(p.DekiyakuCount) || !counts(p.GameDekiyakuCount) ||
             !counts(p.GameSpecialCount) || !counts(p.GameTeyakuCount)) {
             return "count";

@@ -234,6 +234,8 @@ TEST(ProgressFile, DamagedRecordIsRefusedAndNothingChanges) {
         {"teyaku flag 5", set(82, 5)},
         {"NewDekiyaku 5", set(p0 + 130, 5)},
         {"negative game count", set(p0 + 138, -1)},
+        {"素十六 twice in a month", set(p0 + 120, 2)},
+        {"飛込み three times in a month", set(p0 + 126, 3)},
         {"SanbonMonth letter", [](Bytes& b) { b[731] = 'x'; }},
         {"truncated", [](Bytes& b) { b.resize(600); }},
         {"truncated extension", [](Bytes& b) { b.resize(746); }},
