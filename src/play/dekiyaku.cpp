@@ -26,8 +26,15 @@ bool TorifudaCheck(const Game& game, int player, int card) {
     auto holds = [card](const auto& array) {
         return std::find(array.begin(), array.end(), card) != array.end();
     };
-    return holds(rec.ToriHikari) || holds(rec.ToriTane) || holds(rec.ToriTan) ||
-           holds(rec.ToriKasu);
+    // Captures are stored by kind, and a loaded game is checked for that, so only the
+    // card's own array can hold it. The computer player asks this very often.
+    switch (FudaPoint(card)) {
+        case 20: return holds(rec.ToriHikari);
+        case 10: return holds(rec.ToriTane);
+        case 5: return holds(rec.ToriTan);
+        case 1: return holds(rec.ToriKasu);
+        default: return false;
+    }
 }
 
 int TanCount(const Game& game, int player) {
