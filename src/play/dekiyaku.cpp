@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "core/fatal.h"
 
@@ -22,19 +24,23 @@ bool HoldsAll(const Game& game, int player, std::initializer_list<int> cards) {
 }  // namespace
 
 bool TorifudaCheck(const Game& game, int player, int card) {
-    const PlayerRecord& rec = game.Players[player];
-    auto holds = [card](const auto& array) {
-        return std::find(array.begin(), array.end(), card) != array.end();
-    };
+    if (card < 0 || card >= kDeckSize) return false;
     // Captures are stored by kind, and a loaded game is checked for that, so only the
-    // card's own array can hold it. The computer player asks this very often.
-    switch (FudaPoint(card)) {
-        case 20: return holds(rec.ToriHikari);
-        case 10: return holds(rec.ToriTane);
-        case 5: return holds(rec.ToriTan);
-        case 1: return holds(rec.ToriKasu);
-        default: return false;
-    }
+    // card's own array can hold it. The computer player asks this very often, so the
+    // kind is looked up without a branch.
+    static const std::array<std::int8_t, kDeckSize> kKind = [] {
+        std::array<std::int8_t, kDeckSize> kind{};
+        for (int c = 0; c < kDeckSize; ++c) {
+            const int point = FudaPoint(c);
+            kind[c] = point == 20 ? 0 : point == 10 ? 1 : point == 5 ? 2 : 3;
+        }
+        return kind;
+    }();
+    const PlayerRecord& rec = game.Players[player];
+    const std::span<const FudaCode> arrays[] = {rec.ToriHikari, rec.ToriTane, rec.ToriTan,
+                                                rec.ToriKasu};
+    const std::span<const FudaCode> array = arrays[kKind[card]];
+    return std::find(array.begin(), array.end(), card) != array.end();
 }
 
 int TanCount(const Game& game, int player) {
