@@ -19,7 +19,7 @@
 #include "ui/file_error_box.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
-#include "ui/saved_game.h"
+#include "ui/file_ports.h"
 
 using namespace hana;
 
@@ -228,10 +228,16 @@ class StartUpTest : public QObject {
             titles.push_back(modal->windowTitle());
             qobject_cast<QMessageBox*>(modal)->accept();
         };
+        // The saved game goes through the same file port and error box as the game menu.
+        FileProgress progress(gone);
+        const std::string saveError = progress.ProgressSave(game);
+        QVERIFY(!saveError.empty());
         test::AnswerModal(answer);
-        QVERIFY(!SavedGameWrite(nullptr, game));
+        FileErrorBox(nullptr, saveError);
+        const std::string loadError = progress.ProgressLoad(game);
+        QVERIFY(!loadError.empty());
         test::AnswerModal(answer);
-        QVERIFY(!SavedGameRead(nullptr, game));
+        FileErrorBox(nullptr, loadError);
         QCOMPARE(game.TukiNo, std::int16_t{3});
 
         FileSettings settings(gone, [](const std::string& m) { FileErrorBox(nullptr, m); });
