@@ -1,43 +1,104 @@
 #include "com/com_choice.h"
 
+#include <array>
+#include <cstdint>
+
 #include "com/card_priority.h"
 #include "com/com_lookup.h"
 #include "com/com_plan.h"
 #include "core/card_array.h"
-#include "core/month_start.h"
+#include "core/fatal.h"
 
 namespace hana {
 
 namespace {
 
-// Plays this player's lowest card of the card's month, to take the card from the field.
-int CaptureWithTuki(const Game& game, int player, int card) {
-    const int slot = TefudaTukiLowest(game, player, TukiOf(card));
-    if (slot != -1 && !DecisionFuda(game, player, slot)) return slot;
-    return -1;
-}
-
-// Plays the card itself when it has something to take on the field.
-int PlayHeldCard(const Game& game, int player, int card) {
-    const int slot = TefudaFind(game, player, card);
-    if (slot != -1 && BaTukiExist(game, TukiOf(card)) && !DecisionFuda(game, player, slot)) {
-        return slot;
+// The cascade asks the same few questions of up to a hundred cards: is it on the field, which
+// hand slot holds it or the lowest of its month, and does playing that month gain anything.
+// The answers are gathered once per choice, in one pass over the hand, the field and the
+// captured cards.
+class Position {
+  public:
+    Position(const Game& game, int player) : game_(game), player_(player) {
+        handSlot_.fill(-1);
+        lowestSlot_.fill(-1);
+        const auto& hand = game.Players[player].Tefuda;
+        for (int s = kTefudaSlots - 1; s >= 0; --s) {
+            if (IsCard(hand[s])) handSlot_[hand[s]] = static_cast<std::int8_t>(s);
+        }
+        for (int s = 0; s < kTefudaSlots; ++s) {
+            const int card = hand[s];
+            if (!IsCard(card)) continue;
+            const int m = TukiOf(card);
+            ++handCount_[m];
+            if (lowestSlot_[m] == -1 || card < hand[lowestSlot_[m]]) {
+                lowestSlot_[m] = static_cast<std::int8_t>(s);
+            }
+        }
+        for (FudaCode card : game.BafudaCode) {
+            field_ |= FudaBit(card);
+            if (IsCard(card)) ++fieldCount_[TukiOf(card)];
+        }
+        for (int p = 0; p < kPlayers; ++p) {
+            captured_[p] = TorifudaSet(game, p);
+            capturedAny_ |= captured_[p];
+        }
     }
-    return -1;
-}
 
-int Act(const Game& game, int player, int card, bool onField) {
-    if (onField) return BafudaCheck(game, card) ? CaptureWithTuki(game, player, card) : -1;
-    return PlayHeldCard(game, player, card);
+    const std::array<FudaSet, kPlayers>& Captured() const { return captured_; }
+
+    // The hand slot that takes this field card: the lowest of its month, unless playing that
+    // month gains nothing; -1 when the card is not on the field or nothing takes it.
+    int TakeFromField(int card) const {
+        if ((field_ & FudaBit(card)) == 0) return -1;
+        const int m = TukiOf(card);
+        const int slot = lowestSlot_[m];
+        return slot != -1 && !Decision(m) ? slot : -1;
+    }
+
+    // The hand slot of this card when it has something to take on the field and gains by it.
+    int PlayFromHand(int card) const {
+        if (!IsCard(card)) return -1;
+        const int slot = handSlot_[card];
+        const int m = TukiOf(card);
+        return slot != -1 && fieldCount_[m] > 0 && !Decision(m) ? slot : -1;
+    }
+
+    // DecisionFuda for a hand slot.
+    bool DecisionAt(int slot) const {
+        const int card = game_.Players[player_].Tefuda[slot];
+        return IsCard(card) ? Decision(TukiOf(card)) : DecisionFuda(game_, player_, slot);
+    }
+
+  private:
+    static bool IsCard(int code) { return FudaBit(code) != 0; }
+
+    bool Decision(int m) const {
+        return DecisionRule(fieldCount_[m], handCount_[m], (capturedAny_ & TukiSet(m)) != 0);
+    }
+
+    const Game& game_;
+    int player_;
+    FudaSet field_ = 0;
+    FudaSet capturedAny_ = 0;
+    std::array<FudaSet, kPlayers> captured_{};
+    std::array<std::int8_t, kDeckSize> handSlot_;  // the first slot holding the card
+    std::array<std::int8_t, 13> lowestSlot_;       // by month 1..12
+    std::array<std::int8_t, 13> handCount_{};
+    std::array<std::int8_t, 13> fieldCount_{};
+};
+
+int Act(const Position& pos, int card, bool onField) {
+    return onField ? pos.TakeFromField(card) : pos.PlayFromHand(card);
 }
 
 // Passes 1..4: the cards some player is one short of, own plans first.
-int TargetPass(const Game& game, int player, bool own, bool onField) {
+int TargetPass(const Game& game, const Position& pos, int player, bool own, bool onField) {
     for (int plan : ComPlanOrder) {
         const ComPlanRecord& rec = game.ComPlan[plan];
         if (!rec.Active || rec.TargetFuda == kNoFuda) continue;
         if ((rec.TargetPlayer == player) != own) continue;
-        const int slot = Act(game, player, rec.TargetFuda, onField);
+        const int slot = Act(pos, rec.TargetFuda, onField);
         if (slot != -1) return slot;
     }
     return -1;
@@ -45,10 +106,10 @@ int TargetPass(const Game& game, int player, bool own, bool onField) {
 
 // Passes 5..8: the cards of a list, in list order.
 template <typename List>
-int ListPass(const Game& game, int player, const List& list, int first, int last, bool onField) {
-    for (int pos = first; pos <= last; ++pos) {
-        if (list[pos] == kNoFuda) continue;
-        const int slot = Act(game, player, list[pos], onField);
+int ListPass(const Position& pos, const List& list, int first, int last, bool onField) {
+    for (int i = first; i <= last; ++i) {
+        if (list[i] == kNoFuda) continue;
+        const int slot = Act(pos, list[i], onField);
         if (slot != -1) return slot;
     }
     return -1;
@@ -75,36 +136,39 @@ int ThrowPass(const Game& game, int player, bool skipAimed) {
 }  // namespace
 
 ComChoice ComTefudaChoiceWithPass(Game& game, int player) {
-    PlanUpdate(game);
+    const Position pos(game, player);
+    PlanUpdate(game, pos.Captured());
     const Game& g = game;
 
-    int slot = TargetPass(g, player, true, true);
+    int slot = TargetPass(g, pos, player, true, true);
     if (slot != -1) return {slot, 1};
-    slot = TargetPass(g, player, true, false);
+    slot = TargetPass(g, pos, player, true, false);
     if (slot != -1) return {slot, 2};
-    slot = TargetPass(g, player, false, true);
+    slot = TargetPass(g, pos, player, false, true);
     if (slot != -1) return {slot, 3};
-    slot = TargetPass(g, player, false, false);
+    slot = TargetPass(g, pos, player, false, false);
     if (slot != -1) return {slot, 4};
 
     CandidateList candidates;
-    PlanFudaList(g, candidates);
-    slot = ListPass(g, player, candidates, 1, kCandidatePositions, true);
+    const int end = PlanFudaList(g, candidates);
+    slot = ListPass(pos, candidates, 1, end - 1, true);
     if (slot != -1) return {slot, 5};
-    slot = ListPass(g, player, candidates, 1, kCandidatePositions, false);
+    slot = ListPass(pos, candidates, 1, end - 1, false);
     if (slot != -1) return {slot, 6};
 
-    slot = ListPass(g, player, g.CardPriority, 1, 24, true);
+    slot = ListPass(pos, g.CardPriority, 1, 24, true);
     if (slot != -1) return {slot, 7};
-    slot = ListPass(g, player, g.CardPriority, 1, 24, false);
+    slot = ListPass(pos, g.CardPriority, 1, 24, false);
     if (slot != -1) return {slot, 8};
 
     const auto& hand = g.Players[player].Tefuda;
     for (int s = 0; s < kTefudaSlots; ++s) {
-        if (hand[s] != kNoFuda && DecisionFuda(g, player, s)) return {s, 9};
+        if (hand[s] != kNoFuda && pos.DecisionAt(s)) return {s, 9};
     }
     for (int s = 0; s < kTefudaSlots; ++s) {
-        if (FudaPoint(hand[s]) == 1 && KaburareFuda(g, TukiOf(hand[s])) != -1) return {s, 10};
+        if (FudaPoint(hand[s]) == 1 && KaburareFuda(pos.Captured(), TukiOf(hand[s])) != -1) {
+            return {s, 10};
+        }
     }
     slot = ThrowPass(g, player, true);
     if (slot != -1) return {slot, 11};

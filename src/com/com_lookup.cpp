@@ -2,7 +2,6 @@
 
 #include "core/card_array.h"
 #include "core/fatal.h"
-#include "play/dekiyaku.h"
 
 namespace hana {
 
@@ -60,17 +59,21 @@ bool DecisionFuda(const Game& game, int player, int slot) {
     const int f = MatchBafuda(game, card).count;
     const int h = TefudaTukiCount(game, player, m);
     const bool t = TukiToriExist(game, m);
-    return f == 3 || (f == 2 && h == 2) || (f == 1 && (h == 3 || t)) || h == 4 || (t && h == 2);
+    return DecisionRule(f, h, t);
 }
 
 int KaburareFuda(const Game& game, int m) {
+    std::array<FudaSet, kPlayers> captured{};
+    for (int p = 0; p < kPlayers; ++p) captured[p] = TorifudaSet(game, p);
+    return KaburareFuda(captured, m);
+}
+
+int KaburareFuda(const std::array<FudaSet, kPlayers>& captured, int m) {
     if (m < 1 || m > 12) Fatal("エラー発生。(KaburareFuda)");
     const int first = (m - 1) * 4;
+    const FudaSet best = m == 12 ? FudaBit(44) : FudaBit(first) | FudaBit(first + 1);
     for (int p = 0; p < kPlayers; ++p) {
-        const bool holds = m == 12
-                               ? TorifudaCheck(game, p, 44)
-                               : TorifudaCheck(game, p, first) && TorifudaCheck(game, p, first + 1);
-        if (holds) return p;
+        if ((captured[p] & best) == best) return p;
     }
     return -1;
 }

@@ -42,13 +42,21 @@ int PlanToriCount(const Game& game, int player, std::span<const FudaCode> list) 
     return count;
 }
 
-void PlanJudge(Game& game, int plan, std::span<const FudaCode> list) {
-    ComPlanRecord& rec = game.ComPlan[plan];
+namespace {
+
+std::array<FudaSet, kPlayers> AllTorifuda(const Game& game) {
+    std::array<FudaSet, kPlayers> captured{};
+    for (int p = 0; p < kPlayers; ++p) captured[p] = TorifudaSet(game, p);
+    return captured;
+}
+
+void Judge(ComPlanRecord& rec, std::span<const FudaCode> list,
+           const std::array<FudaSet, kPlayers>& captured) {
     const int n = static_cast<int>(list.size());
     std::array<int, kPlayers> counts{};
     int holders = 0;
     for (int p = 0; p < kPlayers; ++p) {
-        counts[p] = PlanToriCount(game, p, list);
+        for (FudaCode card : list) counts[p] += (captured[p] & FudaBit(card)) != 0 ? 1 : 0;
         if (counts[p] == n) rec.Active = false;
         if (counts[p] > 0) ++holders;
     }
@@ -58,7 +66,7 @@ void PlanJudge(Game& game, int plan, std::span<const FudaCode> list) {
     for (int p = 0; p < kPlayers; ++p) {
         if (counts[p] != n - 1) continue;
         for (int i = n - 1; i >= 0; --i) {
-            if (!TorifudaCheck(game, p, list[i])) {
+            if ((captured[p] & FudaBit(list[i])) == 0) {
                 rec.TargetPlayer = static_cast<std::int16_t>(p);
                 rec.TargetFuda = list[i];
                 break;
@@ -67,11 +75,21 @@ void PlanJudge(Game& game, int plan, std::span<const FudaCode> list) {
     }
 }
 
+}  // namespace
+
+void PlanJudge(Game& game, int plan, std::span<const FudaCode> list) {
+    Judge(game.ComPlan[plan], list, AllTorifuda(game));
+}
+
 void PlanUpdate(Game& game) {
-    if (game.ComPlan[0].Active) PlanJudge(game, 0, kGokouCards);
-    if (game.ComPlan[1].Active) PlanJudge(game, 1, kShikouCards);
-    if (game.ComPlan[3].Active) PlanJudge(game, 3, kAotanCards);
-    if (game.ComPlan[4].Active) PlanJudge(game, 4, kAkatanCards);
+    PlanUpdate(game, AllTorifuda(game));
+}
+
+void PlanUpdate(Game& game, const std::array<FudaSet, kPlayers>& captured) {
+    if (game.ComPlan[0].Active) Judge(game.ComPlan[0], kGokouCards, captured);
+    if (game.ComPlan[1].Active) Judge(game.ComPlan[1], kShikouCards, captured);
+    if (game.ComPlan[3].Active) Judge(game.ComPlan[3], kAotanCards, captured);
+    if (game.ComPlan[4].Active) Judge(game.ComPlan[4], kAkatanCards, captured);
 }
 
 int FudaCodeWrite(int plan, int start, CandidateList& list) {
@@ -84,12 +102,13 @@ int FudaCodeWrite(int plan, int start, CandidateList& list) {
     return pos;
 }
 
-void PlanFudaList(const Game& game, CandidateList& list) {
+int PlanFudaList(const Game& game, CandidateList& list) {
     list.fill(kNoFuda);
     int pos = 1;
     for (int plan : ComPlanOrder) {
         if (game.ComPlan[plan].Active) pos = FudaCodeWrite(plan, pos, list);
     }
+    return pos;
 }
 
 bool PlanTukiCheck(const Game& game, int player, int m) {

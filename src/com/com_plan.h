@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "core/card_array.h"
 #include "core/game.h"
 
 namespace hana {
@@ -20,12 +21,16 @@ void PlanJudge(Game& game, int plan, std::span<const FudaCode> list);
 // Judges every active plan that watches cards; the seven-ribbon plan is never judged.
 void PlanUpdate(Game& game);
 
+// The same, from every player's TorifudaSet.
+void PlanUpdate(Game& game, const std::array<FudaSet, kPlayers>& captured);
+
 // Writes the plan's candidate cards from position start on and returns the position after
 // them. A plan outside 0..4 is fatal.
 int FudaCodeWrite(int plan, int start, CandidateList& list);
 
-// Rebuilds the list from the active plans, visited in ComPlanOrder.
-void PlanFudaList(const Game& game, CandidateList& list);
+// Rebuilds the list from the active plans, visited in ComPlanOrder, and returns the position
+// after the last entry.
+int PlanFudaList(const Game& game, CandidateList& list);
 
 // True when a plan aims at a card of month m for a player other than this one.
 bool PlanTukiCheck(const Game& game, int player, int m);

@@ -4,6 +4,36 @@
 
 namespace hana {
 
+namespace {
+
+constexpr FudaSet PointSet(int point) {
+    FudaSet set = 0;
+    for (int c = 0; c < kDeckSize; ++c) {
+        if (FudaPoint(c) == point) set |= FudaBit(c);
+    }
+    return set;
+}
+
+constexpr FudaSet kHikari = PointSet(20);
+constexpr FudaSet kTane = PointSet(10);
+constexpr FudaSet kTan = PointSet(5);
+constexpr FudaSet kKasu = PointSet(1);
+
+template <typename Array>
+FudaSet SetOf(const Array& array) {
+    FudaSet set = 0;
+    for (FudaCode code : array) set |= FudaBit(code);
+    return set;
+}
+
+}  // namespace
+
+FudaSet TorifudaSet(const Game& game, int player) {
+    const PlayerRecord& rec = game.Players[player];
+    return (SetOf(rec.ToriHikari) & kHikari) | (SetOf(rec.ToriTane) & kTane) |
+           (SetOf(rec.ToriTan) & kTan) | (SetOf(rec.ToriKasu) & kKasu);
+}
+
 BafudaMatch MatchBafuda(const Game& game, int card) {
     BafudaMatch match;
     for (int s = 0; s < kBafudaSlots; ++s) {

@@ -8,6 +8,24 @@
 
 namespace hana {
 
+// A set of cards, bit c for card c: questions about many cards at once come down to a few
+// bit operations.
+using FudaSet = std::uint64_t;
+
+// The set holding just this card; empty for anything that is not a card.
+constexpr FudaSet FudaBit(int code) {
+    return static_cast<unsigned>(code) < static_cast<unsigned>(kDeckSize) ? FudaSet{1} << code : 0;
+}
+
+// The cards of one month 1..12.
+constexpr FudaSet TukiSet(int m) {
+    return FudaSet{0xF} << ((m - 1) * 4);
+}
+
+// The cards the player has captured, each counted only in the captured array of its own
+// kind, as TorifudaCheck finds them.
+FudaSet TorifudaSet(const Game& game, int player);
+
 // Field slots holding a card of the given card's month, in ascending slot order.
 // At most three during play; four only when checking the dealt field.
 struct BafudaMatch {

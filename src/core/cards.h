@@ -11,7 +11,34 @@ inline constexpr FudaCode kNoFuda = -1;
 inline constexpr int kDeckSize = 48;
 
 // Point value 20, 10, 5 or 1; anything that is not a card (an empty slot above all) gives 0.
-std::int16_t FudaPoint(int code);
+constexpr std::int16_t FudaPoint(int code) {
+    if (code < 0 || code >= kDeckSize) return 0;
+    switch (code) {
+        case 0:
+        case 8:
+        case 28:
+        case 40:
+        case 44:
+            return 20;
+        case 29:
+        case 41:
+            return 10;
+        case 42:
+            return 5;
+        case 45:
+            return 1;
+        default:
+            break;
+    }
+    switch (code % 4) {
+        case 0:
+            return 10;
+        case 1:
+            return 5;
+        default:
+            return 1;
+    }
+}
 
 // Month index 0..11 and rank 0..3 of a card. Only meaningful for 0..47.
 constexpr int FudaMonth(int code) {
