@@ -16,14 +16,16 @@ namespace {
 // The cascade asks the same few questions of up to a hundred cards: is it on the field, which
 // hand slot holds it or the lowest of its month, and does playing that month gain anything.
 // The answers are gathered once per choice, in one pass over the hand, the field and the
-// captured cards.
+// captured cards, as the sets of cards each kind of pass can act on.
 class Position {
   public:
     Position(const Game& game, int player) : game_(game), player_(player) {
         handSlot_.fill(-1);
         lowestSlot_.fill(-1);
         const auto& hand = game.Players[player].Tefuda;
+        FudaSet handSet = 0;
         for (int s = kTefudaSlots - 1; s >= 0; --s) {
+            handSet |= FudaBit(hand[s]);
             if (IsCard(hand[s])) handSlot_[hand[s]] = static_cast<std::int8_t>(s);
         }
         for (int s = 0; s < kTefudaSlots; ++s) {
@@ -35,33 +37,33 @@ class Position {
                 lowestSlot_[m] = static_cast<std::int8_t>(s);
             }
         }
+        FudaSet field = 0;
         for (FudaCode card : game.BafudaCode) {
-            field_ |= FudaBit(card);
+            field |= FudaBit(card);
             if (IsCard(card)) ++fieldCount_[TukiOf(card)];
         }
         for (int p = 0; p < kPlayers; ++p) {
             captured_[p] = TorifudaSet(game, p);
             capturedAny_ |= captured_[p];
         }
+        // Months with cards both in hand and on the field, where playing gains something.
+        FudaSet gain = 0;
+        for (int m = 1; m <= 12; ++m) {
+            if (handCount_[m] > 0 && fieldCount_[m] > 0 && !Decision(m)) gain |= TukiSet(m);
+        }
+        fieldTakes_ = field & gain;
+        handPlays_ = handSet & gain;
     }
 
     const std::array<FudaSet, kPlayers>& Captured() const { return captured_; }
 
-    // The hand slot that takes this field card: the lowest of its month, unless playing that
-    // month gains nothing; -1 when the card is not on the field or nothing takes it.
-    int TakeFromField(int card) const {
-        if ((field_ & FudaBit(card)) == 0) return -1;
-        const int m = TukiOf(card);
-        const int slot = lowestSlot_[m];
-        return slot != -1 && !Decision(m) ? slot : -1;
-    }
+    // Field cards the hand takes with the lowest card of their month, and hand cards that
+    // take something by themselves, each only where playing the month gains something.
+    FudaSet Wanted(bool onField) const { return onField ? fieldTakes_ : handPlays_; }
 
-    // The hand slot of this card when it has something to take on the field and gains by it.
-    int PlayFromHand(int card) const {
-        if (!IsCard(card)) return -1;
-        const int slot = handSlot_[card];
-        const int m = TukiOf(card);
-        return slot != -1 && fieldCount_[m] > 0 && !Decision(m) ? slot : -1;
+    // The hand slot that acts on a card of Wanted.
+    int SlotFor(int card, bool onField) const {
+        return onField ? lowestSlot_[TukiOf(card)] : handSlot_[card];
     }
 
     // DecisionFuda for a hand slot.
@@ -79,8 +81,9 @@ class Position {
 
     const Game& game_;
     int player_;
-    FudaSet field_ = 0;
     FudaSet capturedAny_ = 0;
+    FudaSet fieldTakes_ = 0;
+    FudaSet handPlays_ = 0;
     std::array<FudaSet, kPlayers> captured_{};
     std::array<std::int8_t, kDeckSize> handSlot_;  // the first slot holding the card
     std::array<std::int8_t, 13> lowestSlot_;       // by month 1..12
@@ -88,12 +91,15 @@ class Position {
     std::array<std::int8_t, 13> fieldCount_{};
 };
 
+// The slot that acts on the card: on the field, taking it with the lowest card of its month;
+// in hand, playing it.
 int Act(const Position& pos, int card, bool onField) {
-    return onField ? pos.TakeFromField(card) : pos.PlayFromHand(card);
+    return (pos.Wanted(onField) & FudaBit(card)) != 0 ? pos.SlotFor(card, onField) : -1;
 }
 
 // Passes 1..4: the cards some player is one short of, own plans first.
 int TargetPass(const Game& game, const Position& pos, int player, bool own, bool onField) {
+    if (pos.Wanted(onField) == 0) return -1;
     for (int plan : ComPlanOrder) {
         const ComPlanRecord& rec = game.ComPlan[plan];
         if (!rec.Active || rec.TargetFuda == kNoFuda) continue;
@@ -107,8 +113,8 @@ int TargetPass(const Game& game, const Position& pos, int player, bool own, bool
 // Passes 5..8: the cards of a list, in list order.
 template <typename List>
 int ListPass(const Position& pos, const List& list, int first, int last, bool onField) {
+    if (pos.Wanted(onField) == 0) return -1;
     for (int i = first; i <= last; ++i) {
-        if (list[i] == kNoFuda) continue;
         const int slot = Act(pos, list[i], onField);
         if (slot != -1) return slot;
     }
@@ -149,12 +155,14 @@ ComChoice ComTefudaChoiceWithPass(Game& game, int player) {
     slot = TargetPass(g, pos, player, false, false);
     if (slot != -1) return {slot, 4};
 
-    CandidateList candidates;
-    const int end = PlanFudaList(g, candidates);
-    slot = ListPass(pos, candidates, 1, end - 1, true);
-    if (slot != -1) return {slot, 5};
-    slot = ListPass(pos, candidates, 1, end - 1, false);
-    if (slot != -1) return {slot, 6};
+    if ((pos.Wanted(true) | pos.Wanted(false)) != 0) {
+        CandidateList candidates;
+        const int end = PlanFudaList(g, candidates);
+        slot = ListPass(pos, candidates, 1, end - 1, true);
+        if (slot != -1) return {slot, 5};
+        slot = ListPass(pos, candidates, 1, end - 1, false);
+        if (slot != -1) return {slot, 6};
+    }
 
     slot = ListPass(pos, g.CardPriority, 1, 24, true);
     if (slot != -1) return {slot, 7};

@@ -1,5 +1,6 @@
 #include "core/card_array.h"
 
+#include <cstring>
 #include <utility>
 
 namespace hana {
@@ -19,10 +20,33 @@ constexpr FudaSet kTane = PointSet(10);
 constexpr FudaSet kTan = PointSet(5);
 constexpr FudaSet kKasu = PointSet(1);
 
-template <typename Array>
-FudaSet SetOf(const Array& array) {
+// How many slots come before the trailing empty ones. Captured arrays fill from the front
+// and are mostly empty, so the empty tail is skipped four slots at a time.
+template <std::size_t N>
+std::size_t FilledPrefix(const std::array<FudaCode, N>& array) {
+    std::size_t n = N;
+    for (; n % 4 != 0; --n) {
+        if (array[n - 1] != kNoFuda) return n;
+    }
+    constexpr std::uint64_t kFourEmpty = ~std::uint64_t{0};
+    static_assert(kNoFuda == -1 && sizeof(FudaCode) == 2);
+    for (; n > 0; n -= 4) {
+        std::uint64_t four;
+        std::memcpy(&four, &array[n - 4], sizeof four);
+        if (four != kFourEmpty) break;
+    }
+    return n;
+}
+
+// Bits 48..63 may be set by codes that are not cards; the kind sets clear them.
+template <std::size_t N>
+FudaSet SetOf(const std::array<FudaCode, N>& array) {
     FudaSet set = 0;
-    for (FudaCode code : array) set |= FudaBit(code);
+    const std::size_t n = FilledPrefix(array);
+    for (std::size_t i = 0; i < n; ++i) {
+        const FudaCode code = array[i];
+        set |= FudaSet{static_cast<std::uint16_t>(code) < 64} << (code & 63);
+    }
     return set;
 }
 

@@ -68,11 +68,14 @@ void GiveFourToDealer(Game& game, Table& table) {
 
 void FudaDeal(Game& game, Table& table, Random& random, Deck& deck, bool fullShuffle) {
     random.Reseed();
-    int swaps = 500;
+    constexpr int kFullSwaps = 500;
+    int swaps = kFullSwaps;
     if (!fullShuffle && R(random, 4) + 1 == 1) swaps = R(random, 16) + 5;
+    std::array<double, 2 * kFullSwaps> draws;
+    random.Fill(std::span(draws).first(2 * swaps));
     for (int i = 0; i < swaps; ++i) {
-        const int a = R(random, kDeckSize);
-        const int b = R(random, kDeckSize);
+        const int a = Scale(draws[2 * i], kDeckSize);
+        const int b = Scale(draws[2 * i + 1], kDeckSize);
         std::swap(deck[a], deck[b]);
     }
     game.YamaCount = kYamaSlots;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 
 namespace hana {
 
@@ -11,12 +12,22 @@ class Random {
     virtual ~Random() = default;
     virtual void Reseed() = 0;
     virtual double Next() = 0;
+    // Successive draws, as many calls of Next would give. A shuffle takes a thousand at
+    // once, so a source may override this to save the call per draw.
+    virtual void Fill(std::span<double> draws) {
+        for (double& draw : draws) draw = Next();
+    }
 };
 
-// The integer part of n times a uniform draw: 0..n-1.
-inline int R(Random& random, int n) {
-    const int value = static_cast<int>(random.Next() * n);
+// The integer part of n times the draw: 0..n-1.
+inline int Scale(double draw, int n) {
+    const int value = static_cast<int>(draw * n);
     return value < n ? value : n - 1;
+}
+
+// A uniform draw scaled to 0..n-1.
+inline int R(Random& random, int n) {
+    return Scale(random.Next(), n);
 }
 
 class ClockRandom final : public Random {

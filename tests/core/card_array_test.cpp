@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "support/month_game.h"
@@ -47,6 +48,66 @@ TEST(TorifudaStore, EachCardGoesToItsKindInListOrderAfterEarlierCaptures) {
     EXPECT_EQ(rec.ToriKasu[2], 45);
     EXPECT_EQ(rec.ToriKasu[3], kNoFuda);
     EXPECT_EQ(game.Players[0].ToriKasu[0], kNoFuda);
+}
+
+// A set of the listed cards.
+FudaSet SetOfCards(std::initializer_list<int> cards) {
+    FudaSet set = 0;
+    for (int c : cards) set |= FudaBit(c);
+    return set;
+}
+
+TEST(TorifudaSet, CountsEachCardInItsOwnKindWhereverItLies) {
+    struct Case {
+        const char* name;
+        void (*lay)(PlayerRecord&);
+        FudaSet expected;
+    };
+    const Case cases[] = {
+        {"nothing captured", [](PlayerRecord&) {}, 0},
+        {"stored from the front",
+         [](PlayerRecord& r) {
+             r.ToriHikari[0] = 44;
+             r.ToriTane[0] = 41;
+             r.ToriTan[0] = 42;
+             r.ToriKasu[0] = 2;
+             r.ToriKasu[1] = 47;
+         },
+         SetOfCards({44, 41, 42, 2, 47})},
+        // Every slot is looked at, also after gaps and in the last one.
+        {"behind gaps, in each array's last slot",
+         [](PlayerRecord& r) {
+             r.ToriHikari[4] = 0;
+             r.ToriTane[8] = 4;
+             r.ToriTan[9] = 1;
+             r.ToriKasu[23] = 3;
+             r.ToriKasu[22] = 46;
+             r.ToriKasu[5] = 7;
+         },
+         SetOfCards({0, 4, 1, 3, 46, 7})},
+        {"a card in another kind's array does not count",
+         [](PlayerRecord& r) {
+             r.ToriKasu[0] = 0;
+             r.ToriHikari[0] = 2;
+             r.ToriTan[1] = 5;
+         },
+         SetOfCards({5})},
+        {"codes that are not cards are ignored",
+         [](PlayerRecord& r) {
+             r.ToriKasu[0] = 48;
+             r.ToriKasu[1] = 64 + 2;
+             r.ToriKasu[2] = -5;
+             r.ToriKasu[3] = 63;
+             r.ToriKasu[4] = 6;
+         },
+         SetOfCards({6})},
+    };
+    for (const Case& c : cases) {
+        Game game = test::AfterMonthReset();
+        c.lay(game.Players[1]);
+        EXPECT_EQ(TorifudaSet(game, 1), c.expected) << c.name;
+        EXPECT_EQ(TorifudaSet(game, 0), FudaSet{0}) << c.name;
+    }
 }
 
 TEST(AppendFuda, FillsTheFirstEmptySlotAndRefusesWhenFull) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/random.h"
 
@@ -20,11 +21,16 @@ class SeededRandom final : public Random {
   public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
     void Reseed() override {}
-    double Next() override { return static_cast<double>(SplitMix(state_) >> 11) * 0x1.0p-53; }
+    double Next() override { return Draw(); }
+    void Fill(std::span<double> draws) override {
+        for (double& draw : draws) draw = Draw();
+    }
     // 0..n-1.
     int Below(int n) { return R(*this, n); }
 
   private:
+    double Draw() { return static_cast<double>(SplitMix(state_) >> 11) * 0x1.0p-53; }
+
     std::uint64_t state_;
 };
 
