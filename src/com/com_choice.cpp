@@ -20,22 +20,10 @@ namespace {
 class Position {
   public:
     Position(const Game& game, int player) : game_(game), player_(player) {
-        handSlot_.fill(-1);
-        lowestSlot_.fill(-1);
-        const auto& hand = game.Players[player].Tefuda;
         FudaSet handSet = 0;
-        for (int s = kTefudaSlots - 1; s >= 0; --s) {
-            handSet |= FudaBit(hand[s]);
-            if (IsCard(hand[s])) handSlot_[hand[s]] = static_cast<std::int8_t>(s);
-        }
-        for (int s = 0; s < kTefudaSlots; ++s) {
-            const int card = hand[s];
-            if (!IsCard(card)) continue;
-            const int m = TukiOf(card);
-            ++handCount_[m];
-            if (lowestSlot_[m] == -1 || card < hand[lowestSlot_[m]]) {
-                lowestSlot_[m] = static_cast<std::int8_t>(s);
-            }
+        for (FudaCode card : game.Players[player].Tefuda) {
+            handSet |= FudaBit(card);
+            if (IsCard(card)) ++handCount_[TukiOf(card)];
         }
         FudaSet field = 0;
         for (FudaCode card : game.BafudaCode) {
@@ -63,7 +51,8 @@ class Position {
 
     // The hand slot that acts on a card of Wanted.
     int SlotFor(int card, bool onField) const {
-        return onField ? lowestSlot_[TukiOf(card)] : handSlot_[card];
+        return onField ? TefudaTukiLowest(game_, player_, TukiOf(card))
+                       : TefudaFind(game_, player_, card);
     }
 
     // DecisionFuda for a hand slot.
@@ -85,9 +74,7 @@ class Position {
     FudaSet fieldTakes_ = 0;
     FudaSet handPlays_ = 0;
     std::array<FudaSet, kPlayers> captured_{};
-    std::array<std::int8_t, kDeckSize> handSlot_;  // the first slot holding the card
-    std::array<std::int8_t, 13> lowestSlot_;       // by month 1..12
-    std::array<std::int8_t, 13> handCount_{};
+    std::array<std::int8_t, 13> handCount_{};  // by month 1..12
     std::array<std::int8_t, 13> fieldCount_{};
 };
 

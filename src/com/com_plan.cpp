@@ -50,13 +50,17 @@ std::array<FudaSet, kPlayers> AllTorifuda(const Game& game) {
     return captured;
 }
 
-void Judge(ComPlanRecord& rec, std::span<const FudaCode> list,
-           const std::array<FudaSet, kPlayers>& captured) {
+// A template so that the plans' own lists, known when compiled, fold into constant bits.
+template <typename List>
+void Judge(ComPlanRecord& rec, const List& list, const std::array<FudaSet, kPlayers>& captured) {
     const int n = static_cast<int>(list.size());
     std::array<int, kPlayers> counts{};
+    for (FudaCode card : list) {
+        const FudaSet bit = FudaBit(card);
+        for (int p = 0; p < kPlayers; ++p) counts[p] += (captured[p] & bit) != 0 ? 1 : 0;
+    }
     int holders = 0;
     for (int p = 0; p < kPlayers; ++p) {
-        for (FudaCode card : list) counts[p] += (captured[p] & FudaBit(card)) != 0 ? 1 : 0;
         if (counts[p] == n) rec.Active = false;
         if (counts[p] > 0) ++holders;
     }

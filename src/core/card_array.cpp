@@ -1,7 +1,13 @@
 #include "core/card_array.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace hana {
 
@@ -60,10 +66,31 @@ FudaSet TorifudaSet(const Game& game, int player) {
 
 BafudaMatch MatchBafuda(const Game& game, int card) {
     BafudaMatch match;
+    // The field holds 16-bit codes, so no larger card can match.
+    if (card < 0 || card > INT16_MAX) return match;
+    // A range test against the month's first code, so an empty slot never matches.
+    const int first = card - card % 4;
+    static_assert(kBafudaSlots == 16);
+    unsigned mask = 0;  // bit s for a match in slot s
+#if defined(__SSE2__)
+    // Eight slots per compare: the turn asks this twice, the computer more often.
+    const __m128i base = _mm_set1_epi16(static_cast<std::int16_t>(first));
+    const __m128i outside = _mm_set1_epi16(~3);
+    const __m128i zero = _mm_setzero_si128();
+    const auto test = [&](int from) {
+        __m128i codes;
+        std::memcpy(&codes, &game.BafudaCode[from], sizeof codes);
+        const __m128i offset = _mm_sub_epi16(codes, base);
+        return _mm_cmpeq_epi16(_mm_and_si128(offset, outside), zero);
+    };
+    mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(test(0), test(8))));
+#else
     for (int s = 0; s < kBafudaSlots; ++s) {
-        if (SameMonth(game.BafudaCode[s], card) && match.count < 4) {
-            match.slots[match.count++] = s;
-        }
+        mask |= unsigned{static_cast<unsigned>(game.BafudaCode[s] - first) < 4u} << s;
+    }
+#endif
+    for (; mask != 0 && match.count < 4; mask &= mask - 1) {
+        match.slots[match.count++] = std::countr_zero(mask);
     }
     return match;
 }

@@ -13,9 +13,12 @@ std::string KanText(int ten, bool showTen) {
 
 std::string ScoreLine(const Game& game) {
     std::string line;
+    line.reserve(128);
     for (int p = 0; p < kPlayers; ++p) {
         if (p > 0) line += "    ";
-        line += game.PlayerNames[p] + "： " + KanText(game.Players[p].Score, true);
+        line += game.PlayerNames[p];
+        line += "： ";
+        line += KanText(game.Players[p].Score, true);
     }
     return line;
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/card_array.h"
 #include "core/fatal.h"
 
 namespace hana {
@@ -16,9 +17,19 @@ constexpr std::array<const char*, kDekiyakuKinds> kDekiyakuNames{"五光", "四�
                                                                  "赤短"};
 constexpr std::array<int, kDekiyakuKinds> kDekiyakuValues{144, 120, 120, 84, 84};
 
-bool HoldsAll(const Game& game, int player, std::initializer_list<int> cards) {
-    return std::all_of(cards.begin(), cards.end(),
-                       [&](int card) { return TorifudaCheck(game, player, card); });
+constexpr FudaSet SetOf(std::initializer_list<int> cards) {
+    FudaSet set = 0;
+    for (int card : cards) set |= FudaBit(card);
+    return set;
+}
+
+constexpr FudaSet kGokouSet = SetOf({0, 8, 28, 40, 44});
+constexpr FudaSet kShikouSet = SetOf({0, 8, 28, 44});
+constexpr FudaSet kAotanSet = SetOf({21, 33, 37});
+constexpr FudaSet kAkatanSet = SetOf({1, 5, 9});
+
+bool HoldsAll(FudaSet captured, FudaSet cards) {
+    return (captured & cards) == cards;
 }
 
 }  // namespace
@@ -51,15 +62,16 @@ int TanCount(const Game& game, int player) {
 
 void DekiyakuCheck(Game& game, int player) {
     auto& flags = game.Players[player].DekiyakuFlag;
+    const FudaSet captured = TorifudaSet(game, player);
     // The November light makes five lights, but four with it are not 四光.
-    if (HoldsAll(game, player, {0, 8, 28, 40, 44})) {
+    if (HoldsAll(captured, kGokouSet)) {
         flags[kGokou] = true;
-    } else if (HoldsAll(game, player, {0, 8, 28, 44})) {
+    } else if (HoldsAll(captured, kShikouSet)) {
         flags[kShikou] = true;
     }
     if (TanCount(game, player) > 6) flags[kNanatan] = true;
-    if (HoldsAll(game, player, {21, 33, 37})) flags[kAotan] = true;
-    if (HoldsAll(game, player, {1, 5, 9})) flags[kAkatan] = true;
+    if (HoldsAll(captured, kAotanSet)) flags[kAotan] = true;
+    if (HoldsAll(captured, kAkatanSet)) flags[kAkatan] = true;
 }
 
 bool NewDekiyakuCheck(Game& game, int player) {

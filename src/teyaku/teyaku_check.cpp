@@ -182,7 +182,8 @@ std::string TukiPattern(const TefudaCards& hand) {
     }
     ArraySort(nonZero, n);
     std::string pattern;
-    for (int i = 0; i < n; ++i) pattern += std::to_string(nonZero[i]);
+    // Seven cards give single-digit counts.
+    for (int i = 0; i < n; ++i) pattern += static_cast<char>('0' + nonZero[i]);
     return pattern;
 }
 

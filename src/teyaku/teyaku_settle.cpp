@@ -45,10 +45,14 @@ TeyakuHyou EmptyHyou(const Game& game) {
     return hyou;
 }
 
+void SanbonMonthClear(Game& game) {
+    for (std::string& text : game.SanbonMonth) text.clear();
+}
+
 }  // namespace
 
 TeyakuHyou TeyakuKoukaiLayout(Game& game) {
-    for (std::string& text : game.SanbonMonth) text.clear();
+    SanbonMonthClear(game);
     return EmptyHyou(game);
 }
 
@@ -85,7 +89,7 @@ TeyakuMonth TeyakuHyouBuild(const Game& game) {
 }
 
 void TeyakuStart(Game& game, Table& table) {
-    TeyakuKoukaiLayout(game);
+    SanbonMonthClear(game);
     TeyakuCheck(game, table);
     if (!TeyakuExist(game)) return;
 
@@ -116,7 +120,7 @@ void TeyakuFukikesi(Game& game, Table& table) {
 void TeyakuRestore(Game& game, Table& table) {
     (void)table;  // nothing is shown again: the table is built when it is next needed
     std::array<std::string, kPlayers> saved = game.SanbonMonth;
-    TeyakuKoukaiLayout(game);
+    SanbonMonthClear(game);
     if (!TeyakuExist(game)) return;
     for (int p = 0; p < kPlayers; ++p) {
         // The saved game pads the text with blanks; in play it holds the digits alone.

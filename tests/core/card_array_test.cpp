@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "support/month_game.h"
@@ -30,6 +31,27 @@ TEST(MatchBafuda, FindsAllFourOfAMonthOnTheDealtField) {
     Game game = test::AfterMonthReset();
     game.BafudaCode = {9, 40, 11, 8, 10, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     EXPECT_EQ(Slots(MatchBafuda(game, 8)), (std::vector<int>{0, 2, 3, 4}));
+}
+
+// Every field a month can leave, and some it cannot, against the plain reading of the rule:
+// the slots whose card is of the card's month, in slot order, at most four.
+TEST(MatchBafuda, AgreesWithTheSlotBySlotRuleOnRandomFields) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> code(-3, 51);
+    for (int round = 0; round < 2000; ++round) {
+        Game game = test::AfterMonthReset();
+        for (FudaCode& slot : game.BafudaCode) {
+            slot = static_cast<FudaCode>(rng() % 3 == 0 ? kNoFuda : code(rng));
+        }
+        for (int card = -2; card < 52; ++card) {
+            std::vector<int> expected;
+            for (int s = 0; s < kBafudaSlots && expected.size() < 4; ++s) {
+                const int c = game.BafudaCode[s];
+                if (c >= 0 && card >= 0 && c / 4 == card / 4) expected.push_back(s);
+            }
+            ASSERT_EQ(Slots(MatchBafuda(game, card)), expected) << "round " << round << " card " << card;
+        }
+    }
 }
 
 TEST(TorifudaStore, EachCardGoesToItsKindInListOrderAfterEarlierCaptures) {
