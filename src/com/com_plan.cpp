@@ -1,5 +1,7 @@
 #include "com/com_plan.h"
 
+#include <bit>
+
 #include "com/com_lookup.h"
 #include "core/fatal.h"
 #include "play/dekiyaku.h"
@@ -50,17 +52,28 @@ std::array<FudaSet, kPlayers> AllTorifuda(const Game& game) {
     return captured;
 }
 
-// A template so that the plans' own lists, known when compiled, fold into constant bits.
-template <typename List>
-void Judge(ComPlanRecord& rec, const List& list, const std::array<FudaSet, kPlayers>& captured) {
-    const int n = static_cast<int>(list.size());
+constexpr FudaSet SetOf(std::span<const FudaCode> cards) {
+    FudaSet set = 0;
+    for (FudaCode card : cards) set |= FudaBit(card);
+    return set;
+}
+
+// A plan watches at most five cards, so counting bits one by one is short.
+int CountOf(FudaSet set) {
+    int count = 0;
+    for (; set != 0; set &= set - 1) ++count;
+    return count;
+}
+
+}  // namespace
+
+void PlanJudge(Game& game, int plan, FudaSet cards, const std::array<FudaSet, kPlayers>& captured) {
+    ComPlanRecord& rec = game.ComPlan[plan];
+    const int n = CountOf(cards);
     std::array<int, kPlayers> counts{};
-    for (FudaCode card : list) {
-        const FudaSet bit = FudaBit(card);
-        for (int p = 0; p < kPlayers; ++p) counts[p] += (captured[p] & bit) != 0 ? 1 : 0;
-    }
     int holders = 0;
     for (int p = 0; p < kPlayers; ++p) {
+        counts[p] = CountOf(captured[p] & cards);
         if (counts[p] == n) rec.Active = false;
         if (counts[p] > 0) ++holders;
     }
@@ -69,20 +82,9 @@ void Judge(ComPlanRecord& rec, const List& list, const std::array<FudaSet, kPlay
 
     for (int p = 0; p < kPlayers; ++p) {
         if (counts[p] != n - 1) continue;
-        for (int i = n - 1; i >= 0; --i) {
-            if ((captured[p] & FudaBit(list[i])) == 0) {
-                rec.TargetPlayer = static_cast<std::int16_t>(p);
-                rec.TargetFuda = list[i];
-                break;
-            }
-        }
+        rec.TargetPlayer = static_cast<std::int16_t>(p);
+        rec.TargetFuda = static_cast<FudaCode>(std::countr_zero(cards & ~captured[p]));
     }
-}
-
-}  // namespace
-
-void PlanJudge(Game& game, int plan, std::span<const FudaCode> list) {
-    Judge(game.ComPlan[plan], list, AllTorifuda(game));
 }
 
 void PlanUpdate(Game& game) {
@@ -90,10 +92,14 @@ void PlanUpdate(Game& game) {
 }
 
 void PlanUpdate(Game& game, const std::array<FudaSet, kPlayers>& captured) {
-    if (game.ComPlan[0].Active) Judge(game.ComPlan[0], kGokouCards, captured);
-    if (game.ComPlan[1].Active) Judge(game.ComPlan[1], kShikouCards, captured);
-    if (game.ComPlan[3].Active) Judge(game.ComPlan[3], kAotanCards, captured);
-    if (game.ComPlan[4].Active) Judge(game.ComPlan[4], kAkatanCards, captured);
+    static constexpr FudaSet kGokou = SetOf(kGokouCards);
+    static constexpr FudaSet kShikou = SetOf(kShikouCards);
+    static constexpr FudaSet kAotan = SetOf(kAotanCards);
+    static constexpr FudaSet kAkatan = SetOf(kAkatanCards);
+    if (game.ComPlan[0].Active) PlanJudge(game, 0, kGokou, captured);
+    if (game.ComPlan[1].Active) PlanJudge(game, 1, kShikou, captured);
+    if (game.ComPlan[3].Active) PlanJudge(game, 3, kAotan, captured);
+    if (game.ComPlan[4].Active) PlanJudge(game, 4, kAkatan, captured);
 }
 
 int FudaCodeWrite(int plan, int start, CandidateList& list) {

@@ -60,8 +60,13 @@ FudaSet SetOf(const std::array<FudaCode, N>& array) {
 
 FudaSet TorifudaSet(const Game& game, int player) {
     const PlayerRecord& rec = game.Players[player];
-    return (SetOf(rec.ToriHikari) & kHikari) | (SetOf(rec.ToriTane) & kTane) |
-           (SetOf(rec.ToriTan) & kTan) | (SetOf(rec.ToriKasu) & kKasu);
+    return HikariTanSet(game, player) | (SetOf(rec.ToriTane) & kTane) |
+           (SetOf(rec.ToriKasu) & kKasu);
+}
+
+FudaSet HikariTanSet(const Game& game, int player) {
+    const PlayerRecord& rec = game.Players[player];
+    return (SetOf(rec.ToriHikari) & kHikari) | (SetOf(rec.ToriTan) & kTan);
 }
 
 BafudaMatch MatchBafuda(const Game& game, int card) {

@@ -26,6 +26,9 @@ constexpr FudaSet TukiSet(int m) {
 // kind, as TorifudaCheck finds them.
 FudaSet TorifudaSet(const Game& game, int player);
 
+// The same, looking only at the lights and the ribbons: all that the dekiyaku need.
+FudaSet HikariTanSet(const Game& game, int player);
+
 // Field slots holding a card of the given card's month, in ascending slot order.
 // At most three during play; four only when checking the dealt field.
 struct BafudaMatch {

@@ -62,7 +62,7 @@ int TanCount(const Game& game, int player) {
 
 void DekiyakuCheck(Game& game, int player) {
     auto& flags = game.Players[player].DekiyakuFlag;
-    const FudaSet captured = TorifudaSet(game, player);
+    const FudaSet captured = HikariTanSet(game, player);
     // The November light makes five lights, but four with it are not 四光.
     if (HoldsAll(captured, kGokouSet)) {
         flags[kGokou] = true;
