@@ -17,30 +17,47 @@ namespace {
 // hand slot holds it or the lowest of its month, and does playing that month gain anything.
 // The answers are gathered once per choice, in one pass over the hand, the field and the
 // captured cards, as the sets of cards each kind of pass can act on.
+// Month-wise arithmetic on card sets: a month is four bits of a FudaSet, so counting a
+// set's bits within each group of four gives every month's count at once.
+constexpr FudaSet kMonthLow = 0x111111111111;  // the lowest bit of each of the twelve months
+
+constexpr FudaSet CountByMonth(FudaSet set) {
+    set = (set & 0x555555555555) + ((set >> 1) & 0x555555555555);
+    return (set & 0x333333333333) + ((set >> 2) & 0x333333333333);
+}
+
+// The lowest bit of each month whose four bits are not all zero.
+constexpr FudaSet AnyByMonth(FudaSet x) {
+    return (x | x >> 1 | x >> 2 | x >> 3) & kMonthLow;
+}
+
+// The lowest bit of each month whose count is n.
+constexpr FudaSet CountIs(FudaSet counts, int n) {
+    return kMonthLow & ~AnyByMonth(counts ^ (kMonthLow * static_cast<FudaSet>(n)));
+}
+
 class Position {
   public:
     Position(const Game& game, int player) : game_(game), player_(player) {
-        FudaSet handSet = 0;
-        for (FudaCode card : game.Players[player].Tefuda) {
-            handSet |= FudaBit(card);
-            if (IsCard(card)) ++handCount_[TukiOf(card)];
-        }
+        FudaSet hand = 0;
+        for (FudaCode card : game.Players[player].Tefuda) hand |= FudaBit(card);
         FudaSet field = 0;
-        for (FudaCode card : game.BafudaCode) {
-            field |= FudaBit(card);
-            if (IsCard(card)) ++fieldCount_[TukiOf(card)];
-        }
+        for (FudaCode card : game.BafudaCode) field |= FudaBit(card);
+        FudaSet capturedAny = 0;
         for (int p = 0; p < kPlayers; ++p) {
             captured_[p] = TorifudaSet(game, p);
-            capturedAny_ |= captured_[p];
+            capturedAny |= captured_[p];
         }
+        // DecisionRule for all twelve months at once, on the months' counts.
+        const FudaSet f = CountByMonth(field);
+        const FudaSet h = CountByMonth(hand);
+        const FudaSet t = AnyByMonth(capturedAny);
+        decision_ = CountIs(f, 3) | (CountIs(f, 2) & CountIs(h, 2)) |
+                    (CountIs(f, 1) & (CountIs(h, 3) | t)) | CountIs(h, 4) | (t & CountIs(h, 2));
         // Months with cards both in hand and on the field, where playing gains something.
-        FudaSet gain = 0;
-        for (int m = 1; m <= 12; ++m) {
-            if (handCount_[m] > 0 && fieldCount_[m] > 0 && !Decision(m)) gain |= TukiSet(m);
-        }
+        const FudaSet gain = (AnyByMonth(hand) & AnyByMonth(field) & ~decision_) * 0xF;
         fieldTakes_ = field & gain;
-        handPlays_ = handSet & gain;
+        handPlays_ = hand & gain;
     }
 
     const std::array<FudaSet, kPlayers>& Captured() const { return captured_; }
@@ -58,24 +75,17 @@ class Position {
     // DecisionFuda for a hand slot.
     bool DecisionAt(int slot) const {
         const int card = game_.Players[player_].Tefuda[slot];
-        return IsCard(card) ? Decision(TukiOf(card)) : DecisionFuda(game_, player_, slot);
+        if (FudaBit(card) == 0) return DecisionFuda(game_, player_, slot);
+        return (decision_ & TukiSet(TukiOf(card))) != 0;
     }
 
   private:
-    static bool IsCard(int code) { return FudaBit(code) != 0; }
-
-    bool Decision(int m) const {
-        return DecisionRule(fieldCount_[m], handCount_[m], (capturedAny_ & TukiSet(m)) != 0);
-    }
-
     const Game& game_;
     int player_;
-    FudaSet capturedAny_ = 0;
+    FudaSet decision_ = 0;  // the lowest bit of each month where DecisionRule holds
     FudaSet fieldTakes_ = 0;
     FudaSet handPlays_ = 0;
     std::array<FudaSet, kPlayers> captured_{};
-    std::array<std::int8_t, 13> handCount_{};  // by month 1..12
-    std::array<std::int8_t, 13> fieldCount_{};
 };
 
 // The slot that acts on the card: on the field, taking it with the lowest card of its month;
@@ -84,9 +94,11 @@ int Act(const Position& pos, int card, bool onField) {
     return (pos.Wanted(onField) & FudaBit(card)) != 0 ? pos.SlotFor(card, onField) : -1;
 }
 
-// Passes 1..4: the cards some player is one short of, own plans first.
-int TargetPass(const Game& game, const Position& pos, int player, bool own, bool onField) {
-    if (pos.Wanted(onField) == 0) return -1;
+// Passes 1..4: the cards some player is one short of, own plans first; targets holds every
+// card the plans aim at, for this player or for the others.
+int TargetPass(const Game& game, const Position& pos, int player, bool own, bool onField,
+               FudaSet targets) {
+    if ((pos.Wanted(onField) & targets) == 0) return -1;
     for (int plan : ComPlanOrder) {
         const ComPlanRecord& rec = game.ComPlan[plan];
         if (!rec.Active || rec.TargetFuda == kNoFuda) continue;
@@ -133,16 +145,20 @@ ComChoice ComTefudaChoiceWithPass(Game& game, int player) {
     PlanUpdate(game, pos.Captured());
     const Game& g = game;
 
-    int slot = TargetPass(g, pos, player, true, true);
+    std::array<FudaSet, 2> targets{};  // [1] this player's, [0] the others'
+    for (const ComPlanRecord& rec : g.ComPlan) {
+        if (rec.Active) targets[rec.TargetPlayer == player] |= FudaBit(rec.TargetFuda);
+    }
+    int slot = TargetPass(g, pos, player, true, true, targets[1]);
     if (slot != -1) return {slot, 1};
-    slot = TargetPass(g, pos, player, true, false);
+    slot = TargetPass(g, pos, player, true, false, targets[1]);
     if (slot != -1) return {slot, 2};
-    slot = TargetPass(g, pos, player, false, true);
+    slot = TargetPass(g, pos, player, false, true, targets[0]);
     if (slot != -1) return {slot, 3};
-    slot = TargetPass(g, pos, player, false, false);
+    slot = TargetPass(g, pos, player, false, false, targets[0]);
     if (slot != -1) return {slot, 4};
 
-    if ((pos.Wanted(true) | pos.Wanted(false)) != 0) {
+    if (((pos.Wanted(true) | pos.Wanted(false)) & PlanCandidateSet(g)) != 0) {
         CandidateList candidates;
         const int end = PlanFudaList(g, candidates);
         slot = ListPass(pos, candidates, 1, end - 1, true);

@@ -26,8 +26,10 @@ bool TukiToriExist(const Game& game, int m);
 
 // The rule behind DecisionFuda, from the month's field cards f, hand cards h and whether
 // anybody has captured one t.
+// Bitwise, without a branch: the computer player asks it of every month at once.
 constexpr bool DecisionRule(int f, int h, bool t) {
-    return f == 3 || (f == 2 && h == 2) || (f == 1 && (h == 3 || t)) || h == 4 || (t && h == 2);
+    return (f == 3) | ((f == 2) & (h == 2)) | ((f == 1) & ((h == 3) | t)) | (h == 4) |
+           (t & (h == 2));
 }
 
 // True when every uncaptured card of the month of the card in the hand slot lies in this

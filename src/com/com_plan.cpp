@@ -58,11 +58,12 @@ constexpr FudaSet SetOf(std::span<const FudaCode> cards) {
     return set;
 }
 
-// A plan watches at most five cards, so counting bits one by one is short.
-int CountOf(FudaSet set) {
-    int count = 0;
-    for (; set != 0; set &= set - 1) ++count;
-    return count;
+// Without a hardware count the library's would be a call; a plan's cards fit in one word.
+constexpr int CountOf(FudaSet set) {
+    set = set - ((set >> 1) & 0x5555555555555555);
+    set = (set & 0x3333333333333333) + ((set >> 2) & 0x3333333333333333);
+    set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>((set * 0x0101010101010101) >> 56);
 }
 
 }  // namespace
@@ -119,6 +120,17 @@ int PlanFudaList(const Game& game, CandidateList& list) {
         if (game.ComPlan[plan].Active) pos = FudaCodeWrite(plan, pos, list);
     }
     return pos;
+}
+
+FudaSet PlanCandidateSet(const Game& game) {
+    static constexpr std::array<FudaSet, kDekiyakuKinds> kSets{
+        SetOf(kLightCandidates), SetOf(kLightCandidates), SetOf(kRibbonCandidates),
+        SetOf(kAotanCards), SetOf(kAkatanCards)};
+    FudaSet set = 0;
+    for (int plan = 0; plan < kDekiyakuKinds; ++plan) {
+        if (game.ComPlan[plan].Active) set |= kSets[plan];
+    }
+    return set;
 }
 
 bool PlanTukiCheck(const Game& game, int player, int m) {

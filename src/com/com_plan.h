@@ -33,6 +33,9 @@ int FudaCodeWrite(int plan, int start, CandidateList& list);
 // after the last entry.
 int PlanFudaList(const Game& game, CandidateList& list);
 
+// Every card PlanFudaList would write.
+FudaSet PlanCandidateSet(const Game& game);
+
 // True when a plan aims at a card of month m for a player other than this one.
 bool PlanTukiCheck(const Game& game, int player, int m);
 
