@@ -128,7 +128,7 @@ FudaSet PlanCandidateSet(const Game& game) {
         SetOf(kAotanCards), SetOf(kAkatanCards)};
     FudaSet set = 0;
     for (int plan = 0; plan < kDekiyakuKinds; ++plan) {
-        if (game.ComPlan[plan].Active) set |= kSets[plan];
+        set |= kSets[plan] & (FudaSet{0} - FudaSet{game.ComPlan[plan].Active});
     }
     return set;
 }

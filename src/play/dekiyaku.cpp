@@ -55,9 +55,9 @@ bool TorifudaCheck(const Game& game, int player, int card) {
 }
 
 int TanCount(const Game& game, int player) {
-    const auto& tan = game.Players[player].ToriTan;
-    return static_cast<int>(
-        std::count_if(tan.begin(), tan.end(), [](FudaCode c) { return c != kNoFuda && c != 42; }));
+    int count = 0;
+    for (FudaCode c : game.Players[player].ToriTan) count += int{c != kNoFuda} & int{c != 42};
+    return count;
 }
 
 void DekiyakuCheck(Game& game, int player) {
