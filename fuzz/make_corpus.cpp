@@ -70,9 +70,9 @@ hana::Game DealtGame(std::uint64_t seed, int moves) {
                 if (card == hana::kNoFuda) continue;
                 const hana::BafudaMatch match = hana::MatchBafuda(game, card);
                 if (match.count == 0) continue;
-                const hana::FudaCode pair[2] = {card, game.BafudaCode[match.slots[0]]};
+                const hana::FudaCode pair[2] = {card, game.BafudaCode[match.slot[0]]};
                 hana::TorifudaStore(game, p, pair);
-                game.BafudaCode[match.slots[0]] = hana::kNoFuda;
+                game.BafudaCode[match.slot[0]] = hana::kNoFuda;
                 card = hana::kNoFuda;
                 break;
             }

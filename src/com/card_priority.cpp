@@ -1,5 +1,7 @@
 #include "com/card_priority.h"
 
+#include <algorithm>
+
 #include "core/fatal.h"
 
 namespace hana {
@@ -16,6 +18,14 @@ constexpr std::array<FudaCode, kDeckSize> kCardPriority{
     38, 39, 14, 15, 26, 27, 18, 19,
 };
 
+constexpr std::array<std::int8_t, kDeckSize> kPositionOf = [] {
+    std::array<std::int8_t, kDeckSize> position{};
+    for (int pos = 1; pos <= kDeckSize; ++pos) {
+        position[kCardPriority[pos - 1]] = static_cast<std::int8_t>(pos);
+    }
+    return position;
+}();
+
 }  // namespace
 
 void CardPriorityMake(Game& game) {
@@ -27,6 +37,24 @@ int CardPriorityReturn(const Game& game, int code) {
         if (game.CardPriority[pos] == code) return pos;
     }
     Fatal("エラー発生。(CardPriorityReturn)");
+}
+
+}  // namespace hana
+
+namespace hana {
+
+bool CardPriorityIsMade(const Game& game) {
+    return std::equal(kCardPriority.begin(), kCardPriority.end(), game.CardPriority.begin() + 1);
+}
+
+int MadePriority(int code) {
+    return kPositionOf[code];
+}
+
+FudaSet MadePrioritySet(int n) {
+    FudaSet set = 0;
+    for (int pos = 1; pos <= n; ++pos) set |= FudaBit(kCardPriority[pos - 1]);
+    return set;
 }
 
 }  // namespace hana

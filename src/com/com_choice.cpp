@@ -1,6 +1,7 @@
 #include "com/com_choice.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "com/card_priority.h"
@@ -120,16 +121,31 @@ int ListPass(const Position& pos, const List& list, int first, int last, bool on
     return -1;
 }
 
+// Passes 7 and 8: the first 24 cards of CardPriority. On the ranking every game makes, the
+// best of the wanted cards among them comes straight from the set.
+int PriorityPass(const Game& game, const Position& pos, bool onField, bool made) {
+    if (!made) return ListPass(pos, game.CardPriority, 1, 24, onField);
+    static const FudaSet kFirst24 = MadePrioritySet(24);
+    FudaSet hits = pos.Wanted(onField) & kFirst24;
+    int best = -1;
+    for (; hits != 0; hits &= hits - 1) {
+        const int card = std::countr_zero(hits);
+        if (best == -1 || MadePriority(card) < MadePriority(best)) best = card;
+    }
+    return best == -1 ? -1 : pos.SlotFor(best, onField);
+}
+
 // Passes 11 and 12: the least valuable card, optionally leaving out months that another
 // player's plan aims at.
-int ThrowPass(const Game& game, int player, bool skipAimed) {
+int ThrowPass(const Game& game, int player, bool skipAimed, bool made) {
     const auto& hand = game.Players[player].Tefuda;
     int chosen = -1;
     int chosenPos = 0;
     for (int s = 0; s < kTefudaSlots; ++s) {
         if (hand[s] == kNoFuda) continue;
         if (skipAimed && PlanTukiCheck(game, player, TukiOf(hand[s]))) continue;
-        const int pos = CardPriorityReturn(game, hand[s]);
+        const int pos = made && FudaBit(hand[s]) != 0 ? MadePriority(hand[s])
+                                                      : CardPriorityReturn(game, hand[s]);
         if (chosen == -1 || pos > chosenPos) {
             chosen = s;
             chosenPos = pos;
@@ -167,9 +183,10 @@ ComChoice ComTefudaChoiceWithPass(Game& game, int player) {
         if (slot != -1) return {slot, 6};
     }
 
-    slot = ListPass(pos, g.CardPriority, 1, 24, true);
+    const bool made = CardPriorityIsMade(g);
+    slot = PriorityPass(g, pos, true, made);
     if (slot != -1) return {slot, 7};
-    slot = ListPass(pos, g.CardPriority, 1, 24, false);
+    slot = PriorityPass(g, pos, false, made);
     if (slot != -1) return {slot, 8};
 
     const auto& hand = g.Players[player].Tefuda;
@@ -181,9 +198,9 @@ ComChoice ComTefudaChoiceWithPass(Game& game, int player) {
             return {s, 10};
         }
     }
-    slot = ThrowPass(g, player, true);
+    slot = ThrowPass(g, player, true, made);
     if (slot != -1) return {slot, 11};
-    slot = ThrowPass(g, player, false);
+    slot = ThrowPass(g, player, false, made);
     if (slot != -1) return {slot, 12};
     return {};
 }

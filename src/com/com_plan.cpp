@@ -68,8 +68,11 @@ constexpr int CountOf(FudaSet set) {
 
 }  // namespace
 
-void PlanJudge(Game& game, int plan, FudaSet cards, const std::array<FudaSet, kPlayers>& captured) {
-    ComPlanRecord& rec = game.ComPlan[plan];
+namespace {
+
+// Inlined into PlanUpdate, where each plan's cards are known and their count folds away.
+inline void Judge(ComPlanRecord& rec, FudaSet cards,
+                  const std::array<FudaSet, kPlayers>& captured) {
     const int n = CountOf(cards);
     std::array<int, kPlayers> counts{};
     int holders = 0;
@@ -88,6 +91,12 @@ void PlanJudge(Game& game, int plan, FudaSet cards, const std::array<FudaSet, kP
     }
 }
 
+}  // namespace
+
+void PlanJudge(Game& game, int plan, FudaSet cards, const std::array<FudaSet, kPlayers>& captured) {
+    Judge(game.ComPlan[plan], cards, captured);
+}
+
 void PlanUpdate(Game& game) {
     PlanUpdate(game, AllTorifuda(game));
 }
@@ -97,10 +106,10 @@ void PlanUpdate(Game& game, const std::array<FudaSet, kPlayers>& captured) {
     static constexpr FudaSet kShikou = SetOf(kShikouCards);
     static constexpr FudaSet kAotan = SetOf(kAotanCards);
     static constexpr FudaSet kAkatan = SetOf(kAkatanCards);
-    if (game.ComPlan[0].Active) PlanJudge(game, 0, kGokou, captured);
-    if (game.ComPlan[1].Active) PlanJudge(game, 1, kShikou, captured);
-    if (game.ComPlan[3].Active) PlanJudge(game, 3, kAotan, captured);
-    if (game.ComPlan[4].Active) PlanJudge(game, 4, kAkatan, captured);
+    if (game.ComPlan[0].Active) Judge(game.ComPlan[0], kGokou, captured);
+    if (game.ComPlan[1].Active) Judge(game.ComPlan[1], kShikou, captured);
+    if (game.ComPlan[3].Active) Judge(game.ComPlan[3], kAotan, captured);
+    if (game.ComPlan[4].Active) Judge(game.ComPlan[4], kAkatan, captured);
 }
 
 int FudaCodeWrite(int plan, int start, CandidateList& list) {

@@ -105,7 +105,7 @@ BafudaMatch MatchBafuda(const Game& game, int card) {
     }
 #endif
     for (; mask != 0 && match.count < 4; mask &= mask - 1) {
-        match.slots[match.count++] = std::countr_zero(mask);
+        match.slot[match.count++] = std::countr_zero(mask);
     }
     return match;
 }

@@ -33,7 +33,7 @@ FudaSet HikariTanSet(const Game& game, int player);
 // At most three during play; four only when checking the dealt field.
 struct BafudaMatch {
     int count = 0;
-    std::array<int, 4> slots{};
+    std::array<int, 4> slot{};  // not "slots": Qt defines that as a macro
 };
 
 BafudaMatch MatchBafuda(const Game& game, int card);

@@ -49,14 +49,14 @@ void GiveFourToDealer(Game& game, Table& table) {
         std::array<FudaCode, 4> cards{};
         table.BafudaDraw();
         for (int i = 0; i < 4; ++i) {
-            const int slot = match.slots[i];
+            const int slot = match.slot[i];
             table.FudaFrame(CardBox::Bafuda(slot), PlayerColor(oya), 2);
             cards[i] = game.BafudaCode[slot];
             game.BafudaCode[slot] = kNoFuda;
         }
         TorifudaStore(game, oya, cards);
         table.TimeWait(3 * game.DisplayWait);
-        for (int i = 0; i < 4; ++i) table.BoxClear(CardBox::Bafuda(match.slots[i]));
+        for (int i = 0; i < 4; ++i) table.BoxClear(CardBox::Bafuda(match.slot[i]));
         table.BafudaDraw();
         table.TorifudaDraw(oya);
         table.TimeWait(2 * game.DisplayWait);

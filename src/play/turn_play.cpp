@@ -30,7 +30,7 @@ int BafudaChoice(Game& game, Table& table, int player, int s1, int s2) {
 // The played or turned card first, then the field cards it takes, in slot order.
 void Capture(Game& game, int player, FudaCode card, const BafudaMatch& match, int n) {
     std::array<FudaCode, 4> cards{card};
-    for (int i = 0; i < n; ++i) cards[i + 1] = game.BafudaCode[match.slots[i]];
+    for (int i = 0; i < n; ++i) cards[i + 1] = game.BafudaCode[match.slot[i]];
     TorifudaStore(game, player, std::span<const FudaCode>(cards.data(), n + 1));
 }
 
@@ -69,7 +69,7 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour) {
             break;
         }
         case 1: {
-            const int s = match.slots[0];
+            const int s = match.slot[0];
             Capture(game, player, card, match, 1);
             handSlot = kNoFuda;
             table.TefudaDraw();
@@ -79,8 +79,8 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour) {
             break;
         }
         case 2: {
-            const int s1 = match.slots[0];
-            const int s2 = match.slots[1];
+            const int s1 = match.slot[0];
+            const int s2 = match.slot[1];
             table.FudaFrame(CardBox::Bafuda(s1), colour, 2);
             table.FudaFrame(CardBox::Bafuda(s2), colour, 2);
             if (player == 0) table.FudaFrame(CardBox::Tefuda(0, slot), colour, 2);
@@ -98,11 +98,11 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour) {
         default: {
             handSlot = kNoFuda;
             table.TefudaDraw();
-            table.BafudaPut(card, match.slots[0], colour);
+            table.BafudaPut(card, match.slot[0], colour);
             Capture(game, player, card, match, 3);
             for (int i = 0; i < 3; ++i) {
-                game.BafudaCode[match.slots[i]] = kNoFuda;
-                table.BoxClear(CardBox::Bafuda(match.slots[i]));
+                game.BafudaCode[match.slot[i]] = kNoFuda;
+                table.BoxClear(CardBox::Bafuda(match.slot[i]));
             }
             break;
         }
@@ -120,7 +120,7 @@ void YamafudaPlay(Game& game, Table& table, int player, Rgb colour) {
 
     table.YamafudaShow(card, colour);
     for (int i = 0; i < match.count; ++i) {
-        table.FudaFrame(CardBox::Bafuda(match.slots[i]), colour, 2);
+        table.FudaFrame(CardBox::Bafuda(match.slot[i]), colour, 2);
     }
     table.TimeWait(game.DisplayWait);
 
@@ -141,7 +141,7 @@ void YamafudaPlay(Game& game, Table& table, int player, Rgb colour) {
             break;
         }
         case 1: {
-            const int s = match.slots[0];
+            const int s = match.slot[0];
             pileBack();
             table.BafudaPut(card, s, colour);
             Capture(game, player, card, match, 1);
@@ -150,8 +150,8 @@ void YamafudaPlay(Game& game, Table& table, int player, Rgb colour) {
             break;
         }
         case 2: {
-            const int s1 = match.slots[0];
-            const int s2 = match.slots[1];
+            const int s1 = match.slot[0];
+            const int s2 = match.slot[1];
             table.FudaFrame(CardBox::Bafuda(s1), colour, 2);
             table.FudaFrame(CardBox::Bafuda(s2), colour, 2);
             const int c = BafudaChoice(game, table, player, s1, s2);
@@ -166,11 +166,11 @@ void YamafudaPlay(Game& game, Table& table, int player, Rgb colour) {
         }
         default: {
             pileBack();
-            table.BafudaPut(card, match.slots[0], colour);
+            table.BafudaPut(card, match.slot[0], colour);
             Capture(game, player, card, match, 3);
             for (int i = 0; i < 3; ++i) {
-                game.BafudaCode[match.slots[i]] = kNoFuda;
-                table.BoxClear(CardBox::Bafuda(match.slots[i]));
+                game.BafudaCode[match.slot[i]] = kNoFuda;
+                table.BoxClear(CardBox::Bafuda(match.slot[i]));
             }
             break;
         }

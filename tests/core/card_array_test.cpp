@@ -12,7 +12,7 @@ namespace hana {
 namespace {
 
 std::vector<int> Slots(const BafudaMatch& m) {
-    return {m.slots.begin(), m.slots.begin() + m.count};
+    return {m.slot.begin(), m.slot.begin() + m.count};
 }
 
 TEST(MatchBafuda, EmptySlotsAroundJanuaryCardsAreNotJanuary) {
