@@ -175,15 +175,12 @@ void Judge::KindGroup() {
 
 std::string TukiPattern(const TefudaCards& hand) {
     const auto counts = MonthCounts(hand);
-    std::array<std::int16_t, kMonths> nonZero{};
-    int n = 0;
-    for (int m = 1; m <= kMonths; ++m) {
-        if (counts[m] > 0) nonZero[n++] = static_cast<std::int16_t>(counts[m]);
-    }
-    ArraySort(nonZero, n);
+    // The non-zero counts in ascending order; seven cards give single-digit counts, so
+    // counting how many months have each count sorts them.
+    std::array<int, kTefudaSlots + 1> months{};
+    for (int m = 1; m <= kMonths; ++m) ++months[counts[m]];
     std::string pattern;
-    // Seven cards give single-digit counts.
-    for (int i = 0; i < n; ++i) pattern += static_cast<char>('0' + nonZero[i]);
+    for (int n = 1; n <= kTefudaSlots; ++n) pattern.append(months[n], static_cast<char>('0' + n));
     return pattern;
 }
 
