@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "com_position.h"
 
 namespace hana {
@@ -97,6 +100,32 @@ TEST_P(ComTefudaChoiceTest, ChoosesSlotInPass) {
 
 INSTANTIATE_TEST_SUITE_P(Passes, ComTefudaChoiceTest, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The choice follows the game's own ranking, also where it differs from the one every game
+// makes: a ranking read from tables would miss the swap.
+TEST(ComTefudaChoice, FollowsTheGamesRankingWhenItDiffers) {
+    struct Case {
+        const char* name;
+        Position pos;
+        int a, b;  // the two cards whose places in the ranking are swapped
+        int slot, pass;
+    };
+    const Case cases[] = {
+        {"field cards in ranking order", {{18, 6}, {16, 4}, {}}, 4, 16, 0, 7},
+        {"held cards in ranking order", {{16, 4}, {19, 7}, {}}, 4, 16, 0, 8},
+        {"least valuable card thrown", {{10, 39}, {12}, {{1, 2, 5, 6}, {}, {21, 22, 33, 34}}},
+         10, 39, 0, 12},
+    };
+    for (const Case& c : cases) {
+        Game game = MakeGame(1, c.pos);
+        auto& ranking = game.CardPriority;
+        std::swap(*std::find(ranking.begin() + 1, ranking.end(), c.a),
+                  *std::find(ranking.begin() + 1, ranking.end(), c.b));
+        const ComChoice choice = ComTefudaChoiceWithPass(game, 1);
+        EXPECT_EQ(choice.slot, c.slot) << c.name;
+        EXPECT_EQ(choice.pass, c.pass) << c.name;
+    }
+}
 
 TEST(ComBafudaChoice, TakesTheMoreValuableCardAndTheLaterSlotOnEqualValue) {
     const struct {
