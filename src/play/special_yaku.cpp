@@ -16,13 +16,8 @@ constexpr std::array<int, kSpecialKinds> kSpecialValues{144, 120, 120, 12, 12};
 // Filled slots up to the first empty one.
 template <std::size_t N>
 int FilledCount(const std::array<FudaCode, N>& cards) {
-    // Counted over the whole array without an early exit, which would be hard to predict.
     int n = 0;
-    int filled = 1;
-    for (FudaCode card : cards) {
-        filled &= int{card != kNoFuda};
-        n += filled;
-    }
+    while (n < static_cast<int>(N) && cards[n] != kNoFuda) ++n;
     return n;
 }
 
