@@ -3,7 +3,10 @@
 namespace hana {
 
 std::string BoxName(CardBox box) {
-    const std::string index = "(" + std::to_string(box.index) + ")";
+    // Appended rather than added to a literal: GCC 12 at -O3 warns falsely on the latter.
+    std::string index = "(";
+    index += std::to_string(box.index);
+    index += ')';
     switch (box.kind) {
         case BoxKind::Bafuda:
             return "Bafuda" + index;
