@@ -45,15 +45,10 @@ TeyakuHyou EmptyHyou(const Game& game) {
     return hyou;
 }
 
-void SanbonMonthClear(Game& game) {
-    for (std::string& text : game.SanbonMonth) text.clear();
-}
-
 }  // namespace
 
-TeyakuHyou TeyakuKoukaiLayout(Game& game) {
-    SanbonMonthClear(game);
-    return EmptyHyou(game);
+void TeyakuKoukaiLayout(Game& game) {
+    for (std::string& text : game.SanbonMonth) text.clear();
 }
 
 TeyakuMonth TeyakuHyouBuild(const Game& game) {
@@ -89,7 +84,7 @@ TeyakuMonth TeyakuHyouBuild(const Game& game) {
 }
 
 void TeyakuStart(Game& game, Table& table) {
-    SanbonMonthClear(game);
+    TeyakuKoukaiLayout(game);
     TeyakuCheck(game, table);
     if (!TeyakuExist(game)) return;
 
@@ -120,7 +115,7 @@ void TeyakuFukikesi(Game& game, Table& table) {
 void TeyakuRestore(Game& game, Table& table) {
     (void)table;  // nothing is shown again: the table is built when it is next needed
     std::array<std::string, kPlayers> saved = game.SanbonMonth;
-    SanbonMonthClear(game);
+    TeyakuKoukaiLayout(game);
     if (!TeyakuExist(game)) return;
     for (int p = 0; p < kPlayers; ++p) {
         // The saved game pads the text with blanks; in play it holds the digits alone.

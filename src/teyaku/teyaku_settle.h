@@ -15,9 +15,9 @@ struct TeyakuMonth {
     std::array<int, kPlayers> net{};
 };
 
-// The window's empty table: every cell "-" in black, the player names. Empties the
-// three-card month texts, as a fresh layout does.
-TeyakuHyou TeyakuKoukaiLayout(Game& game);
+// What laying out the teyaku window asks of the rules: the three-card month texts emptied.
+// The window places its own controls; its empty cells come with TeyakuHyouBuild's table.
+void TeyakuKoukaiLayout(Game& game);
 
 // The table of the teyaku flagged this month: one row per teyaku, players in order and
 // each player's teyaku by index; each is paid by both opponents at the field level.
