@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace hana {
@@ -10,9 +11,9 @@ using FudaCode = std::int16_t;
 inline constexpr FudaCode kNoFuda = -1;
 inline constexpr int kDeckSize = 48;
 
-// Point value 20, 10, 5 or 1; anything that is not a card (an empty slot above all) gives 0.
-constexpr std::int16_t FudaPoint(int code) {
-    if (code < 0 || code >= kDeckSize) return 0;
+namespace detail {
+
+constexpr std::int16_t PointOf(int code) {
     switch (code) {
         case 0:
         case 8:
@@ -38,6 +39,21 @@ constexpr std::int16_t FudaPoint(int code) {
         default:
             return 1;
     }
+}
+
+// Looked up rather than worked out: the rules ask for points of cards in no order, and a
+// chain of tests on the code would be hard to predict.
+inline constexpr std::array<std::int8_t, kDeckSize> kPoints = [] {
+    std::array<std::int8_t, kDeckSize> points{};
+    for (int c = 0; c < kDeckSize; ++c) points[c] = static_cast<std::int8_t>(PointOf(c));
+    return points;
+}();
+
+}  // namespace detail
+
+// Point value 20, 10, 5 or 1; anything that is not a card (an empty slot above all) gives 0.
+constexpr std::int16_t FudaPoint(int code) {
+    return static_cast<unsigned>(code) < static_cast<unsigned>(kDeckSize) ? detail::kPoints[code] : 0;
 }
 
 // Month index 0..11 and rank 0..3 of a card. Only meaningful for 0..47.
