@@ -73,11 +73,20 @@ class Position {
                        : TefudaFind(game_, player_, card);
     }
 
-    // DecisionFuda for a hand slot.
-    bool DecisionAt(int slot) const {
-        const int card = game_.Players[player_].Tefuda[slot];
-        if (FudaBit(card) == 0) return DecisionFuda(game_, player_, slot);
-        return (decision_ & TukiSet(TukiOf(card))) != 0;
+    // The hand slots, bit s for slot s, whose card DecisionFuda holds for.
+    unsigned SettledSlots() const {
+        const auto& hand = game_.Players[player_].Tefuda;
+        unsigned settled = 0;
+        for (int s = 0; s < kTefudaSlots; ++s) {
+            const int card = hand[s];
+            // Without a branch for the cards: the month's bit of decision_ sits at card & ~3.
+            const unsigned isCard = static_cast<unsigned>(card) < static_cast<unsigned>(kDeckSize);
+            settled |= (isCard & static_cast<unsigned>(decision_ >> (card & 0x3C))) << s;
+            if (isCard == 0 && card != kNoFuda && DecisionFuda(game_, player_, s)) {
+                settled |= 1u << s;
+            }
+        }
+        return settled;
     }
 
   private:
@@ -163,7 +172,8 @@ ComChoice ComTefudaChoiceWithPass(Game& game, int player) {
 
     std::array<FudaSet, 2> targets{};  // [1] this player's, [0] the others'
     for (const ComPlanRecord& rec : g.ComPlan) {
-        if (rec.Active) targets[rec.TargetPlayer == player] |= FudaBit(rec.TargetFuda);
+        targets[rec.TargetPlayer == player] |=
+            FudaBit(rec.TargetFuda) & (FudaSet{0} - FudaSet{rec.Active});
     }
     int slot = TargetPass(g, pos, player, true, true, targets[1]);
     if (slot != -1) return {slot, 1};
@@ -190,9 +200,8 @@ ComChoice ComTefudaChoiceWithPass(Game& game, int player) {
     if (slot != -1) return {slot, 8};
 
     const auto& hand = g.Players[player].Tefuda;
-    for (int s = 0; s < kTefudaSlots; ++s) {
-        if (hand[s] != kNoFuda && pos.DecisionAt(s)) return {s, 9};
-    }
+    const unsigned settled = pos.SettledSlots();
+    if (settled != 0) return {std::countr_zero(settled), 9};
     for (int s = 0; s < kTefudaSlots; ++s) {
         if (FudaPoint(hand[s]) == 1 && KaburareFuda(pos.Captured(), TukiOf(hand[s])) != -1) {
             return {s, 10};

@@ -21,19 +21,10 @@ constexpr std::array<FudaCode, 5> kLightCandidates{0, 28, 44, 8, 40};
 constexpr std::array<FudaCode, 9> kRibbonCandidates{1, 5, 9, 21, 33, 37, 13, 17, 25};
 
 std::span<const FudaCode> PlanCandidates(int plan) {
-    switch (plan) {
-        case 0:
-        case 1:
-            return kLightCandidates;
-        case 2:
-            return kRibbonCandidates;
-        case 3:
-            return kAotanCards;
-        case 4:
-            return kAkatanCards;
-        default:
-            Fatal("エラー発生(FudaCodeWrite)");
-    }
+    static constexpr std::array<std::span<const FudaCode>, kDekiyakuKinds> kCandidates{
+        kLightCandidates, kLightCandidates, kRibbonCandidates, kAotanCards, kAkatanCards};
+    if (plan < 0 || plan >= kDekiyakuKinds) Fatal("エラー発生(FudaCodeWrite)");
+    return kCandidates[plan];
 }
 
 }  // namespace
@@ -75,13 +66,15 @@ inline void Judge(ComPlanRecord& rec, FudaSet cards,
                   const std::array<FudaSet, kPlayers>& captured) {
     const int n = CountOf(cards);
     std::array<int, kPlayers> counts{};
+    int complete = 0;
     int holders = 0;
+    // Counted without branches: who holds what comes in no order.
     for (int p = 0; p < kPlayers; ++p) {
         counts[p] = CountOf(captured[p] & cards);
-        if (counts[p] == n) rec.Active = false;
-        if (counts[p] > 0) ++holders;
+        complete |= int{counts[p] == n};
+        holders += int{counts[p] > 0};
     }
-    if (holders >= 2) rec.Active = false;
+    rec.Active = rec.Active && complete == 0 && holders < 2;
     if (!rec.Active) return;
 
     for (int p = 0; p < kPlayers; ++p) {

@@ -14,7 +14,9 @@ using FudaSet = std::uint64_t;
 
 // The set holding just this card; empty for anything that is not a card.
 constexpr FudaSet FudaBit(int code) {
-    return static_cast<unsigned>(code) < static_cast<unsigned>(kDeckSize) ? FudaSet{1} << code : 0;
+    // Without a branch: the shift is always in range and a non-card multiplies it away.
+    const FudaSet isCard = static_cast<unsigned>(code) < static_cast<unsigned>(kDeckSize);
+    return isCard << (code & 63);
 }
 
 // The cards of one month 1..12.
@@ -37,6 +39,9 @@ struct BafudaMatch {
 };
 
 BafudaMatch MatchBafuda(const Game& game, int card);
+
+// The empty field slots, bit s for slot s.
+unsigned EmptyBafudaSlots(const Game& game);
 
 // The player's hand slot 0..6 holding the card, or -1.
 int TefudaFind(const Game& game, int player, int code);

@@ -1,6 +1,7 @@
 #include "play/turn_play.h"
 
 #include <array>
+#include <bit>
 #include <span>
 
 #include "com/com_choice.h"
@@ -37,11 +38,10 @@ void Capture(Game& game, int player, FudaCode card, const BafudaMatch& match, in
 }  // namespace
 
 int LowestEmptyBafuda(const Game& game) {
-    for (int s = 0; s < kBafudaSlots; ++s) {
-        if (game.BafudaCode[s] == kNoFuda) return s;
-    }
+    const unsigned empty = EmptyBafudaSlots(game);
     // Sixteen slots always leave one free: see the field's size.
-    Fatal("エラー発生(LowestEmptyBafuda)");
+    if (empty == 0) Fatal("エラー発生(LowestEmptyBafuda)");
+    return std::countr_zero(empty);
 }
 
 void TurnPlay(Game& game, Table& table, int player, int slot) {
