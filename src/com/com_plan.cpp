@@ -10,43 +10,24 @@ namespace hana {
 
 namespace {
 
-// The cards each plan judges; the seven-ribbon plan has none.
-constexpr std::array<FudaCode, 5> kGokouCards{0, 8, 28, 40, 44};
-constexpr std::array<FudaCode, 4> kShikouCards{0, 8, 28, 44};
-constexpr std::array<FudaCode, 3> kAotanCards{21, 33, 37};
-constexpr std::array<FudaCode, 3> kAkatanCards{1, 5, 9};
-
-// The candidate cards each plan writes.
+// The candidate cards each plan writes, by plan.
 constexpr std::array<FudaCode, 5> kLightCandidates{0, 28, 44, 8, 40};
 constexpr std::array<FudaCode, 9> kRibbonCandidates{1, 5, 9, 21, 33, 37, 13, 17, 25};
+constexpr std::array<FudaCode, 3> kAotanCandidates{21, 33, 37};
+constexpr std::array<FudaCode, 3> kAkatanCandidates{1, 5, 9};
+constexpr std::array<std::span<const FudaCode>, kDekiyakuKinds> kPlanCandidates{
+    kLightCandidates, kLightCandidates, kRibbonCandidates, kAotanCandidates, kAkatanCandidates};
 
-std::span<const FudaCode> PlanCandidates(int plan) {
-    static constexpr std::array<std::span<const FudaCode>, kDekiyakuKinds> kCandidates{
-        kLightCandidates, kLightCandidates, kRibbonCandidates, kAotanCards, kAkatanCards};
-    if (plan < 0 || plan >= kDekiyakuKinds) Fatal("エラー発生(FudaCodeWrite)");
-    return kCandidates[plan];
-}
-
-}  // namespace
-
-int PlanToriCount(const Game& game, int player, std::span<const FudaCode> list) {
-    int count = 0;
-    for (FudaCode card : list) count += TorifudaCheck(game, player, card) ? 1 : 0;
-    return count;
-}
-
-namespace {
+constexpr std::array<FudaSet, kDekiyakuKinds> kPlanCandidateSets = [] {
+    std::array<FudaSet, kDekiyakuKinds> sets{};
+    for (int plan = 0; plan < kDekiyakuKinds; ++plan) sets[plan] = FudaSetOf(kPlanCandidates[plan]);
+    return sets;
+}();
 
 std::array<FudaSet, kPlayers> AllTorifuda(const Game& game) {
     std::array<FudaSet, kPlayers> captured{};
     for (int p = 0; p < kPlayers; ++p) captured[p] = TorifudaSet(game, p);
     return captured;
-}
-
-constexpr FudaSet SetOf(std::span<const FudaCode> cards) {
-    FudaSet set = 0;
-    for (FudaCode card : cards) set |= FudaBit(card);
-    return set;
 }
 
 // Without a hardware count the library's would be a call; a plan's cards fit in one word.
@@ -59,11 +40,14 @@ constexpr int CountOf(FudaSet set) {
 
 }  // namespace
 
-namespace {
+int PlanToriCount(const Game& game, int player, std::span<const FudaCode> list) {
+    int count = 0;
+    for (FudaCode card : list) count += TorifudaCheck(game, player, card) ? 1 : 0;
+    return count;
+}
 
-// Inlined into PlanUpdate, where each plan's cards are known and their count folds away.
-inline void Judge(ComPlanRecord& rec, FudaSet cards,
-                  const std::array<FudaSet, kPlayers>& captured) {
+void PlanJudge(Game& game, int plan, FudaSet cards, const std::array<FudaSet, kPlayers>& captured) {
+    ComPlanRecord& rec = game.ComPlan[plan];
     const int n = CountOf(cards);
     std::array<int, kPlayers> counts{};
     int complete = 0;
@@ -84,30 +68,21 @@ inline void Judge(ComPlanRecord& rec, FudaSet cards,
     }
 }
 
-}  // namespace
-
-void PlanJudge(Game& game, int plan, FudaSet cards, const std::array<FudaSet, kPlayers>& captured) {
-    Judge(game.ComPlan[plan], cards, captured);
-}
-
 void PlanUpdate(Game& game) {
     PlanUpdate(game, AllTorifuda(game));
 }
 
 void PlanUpdate(Game& game, const std::array<FudaSet, kPlayers>& captured) {
-    static constexpr FudaSet kGokou = SetOf(kGokouCards);
-    static constexpr FudaSet kShikou = SetOf(kShikouCards);
-    static constexpr FudaSet kAotan = SetOf(kAotanCards);
-    static constexpr FudaSet kAkatan = SetOf(kAkatanCards);
-    if (game.ComPlan[0].Active) Judge(game.ComPlan[0], kGokou, captured);
-    if (game.ComPlan[1].Active) Judge(game.ComPlan[1], kShikou, captured);
-    if (game.ComPlan[3].Active) Judge(game.ComPlan[3], kAotan, captured);
-    if (game.ComPlan[4].Active) Judge(game.ComPlan[4], kAkatan, captured);
+    // The seven-ribbon plan watches no cards and is never judged.
+    for (int plan : {kGokou, kShikou, kAotan, kAkatan}) {
+        if (game.ComPlan[plan].Active) PlanJudge(game, plan, kDekiyakuCards[plan], captured);
+    }
 }
 
 int FudaCodeWrite(int plan, int start, CandidateList& list) {
+    if (plan < 0 || plan >= kDekiyakuKinds) Fatal("エラー発生(FudaCodeWrite)");
     int pos = start;
-    for (FudaCode card : PlanCandidates(plan)) {
+    for (FudaCode card : kPlanCandidates[plan]) {
         // The five plans together write 25 entries; never write past the list.
         if (pos < 1 || pos > kCandidatePositions) break;
         list[pos++] = card;
@@ -125,12 +100,9 @@ int PlanFudaList(const Game& game, CandidateList& list) {
 }
 
 FudaSet PlanCandidateSet(const Game& game) {
-    static constexpr std::array<FudaSet, kDekiyakuKinds> kSets{
-        SetOf(kLightCandidates), SetOf(kLightCandidates), SetOf(kRibbonCandidates),
-        SetOf(kAotanCards), SetOf(kAkatanCards)};
     FudaSet set = 0;
     for (int plan = 0; plan < kDekiyakuKinds; ++plan) {
-        set |= kSets[plan] & (FudaSet{0} - FudaSet{game.ComPlan[plan].Active});
+        set |= kPlanCandidateSets[plan] & (FudaSet{0} - FudaSet{game.ComPlan[plan].Active});
     }
     return set;
 }

@@ -21,16 +21,6 @@ constexpr FudaSet PointSet(int point) {
     return set;
 }
 
-// The captured array of each card: 0 lights, 1 animals, 2 ribbons, 3 chaff.
-constexpr std::array<std::int8_t, kDeckSize> kKindOf = [] {
-    std::array<std::int8_t, kDeckSize> kind{};
-    for (int c = 0; c < kDeckSize; ++c) {
-        const int point = FudaPoint(c);
-        kind[c] = static_cast<std::int8_t>(point == 20 ? 0 : point == 10 ? 1 : point == 5 ? 2 : 3);
-    }
-    return kind;
-}();
-
 constexpr FudaSet kHikari = PointSet(20);
 constexpr FudaSet kTane = PointSet(10);
 constexpr FudaSet kTan = PointSet(5);
@@ -145,11 +135,8 @@ bool AppendFuda(std::span<FudaCode> array, FudaCode card) {
 
 void TorifudaStore(Game& game, int player, std::span<const FudaCode> cards) {
     PlayerRecord& rec = game.Players[player];
-    // Each card's array is looked up rather than branched to: the kinds come in no order.
-    const std::span<FudaCode> arrays[] = {rec.ToriHikari, rec.ToriTane, rec.ToriTan,
-                                          rec.ToriKasu};
     for (FudaCode card : cards) {
-        if (FudaBit(card) != 0) AppendFuda(arrays[kKindOf[card]], card);
+        if (FudaBit(card) != 0) AppendFuda(TorifudaArray(rec, card), card);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "core/game.h"
 
@@ -17,6 +18,32 @@ constexpr FudaSet FudaBit(int code) {
     // Without a branch: the shift is always in range and a non-card multiplies it away.
     const FudaSet isCard = static_cast<unsigned>(code) < static_cast<unsigned>(kDeckSize);
     return isCard << (code & 63);
+}
+
+// The set of the listed cards; anything that is not a card adds nothing.
+constexpr FudaSet FudaSetOf(std::span<const FudaCode> cards) {
+    FudaSet set = 0;
+    for (FudaCode card : cards) set |= FudaBit(card);
+    return set;
+}
+
+// The captured array each card is stored in: 0 lights, 1 animals, 2 ribbons, 3 chaff.
+inline constexpr std::array<std::int8_t, kDeckSize> kTorifudaKind = [] {
+    std::array<std::int8_t, kDeckSize> kind{};
+    for (int c = 0; c < kDeckSize; ++c) {
+        const int point = FudaPoint(c);
+        kind[c] = static_cast<std::int8_t>(point == 20 ? 0 : point == 10 ? 1 : point == 5 ? 2 : 3);
+    }
+    return kind;
+}();
+
+// The player's captured array of the card's kind, for a card 0..47. Looked up rather than
+// branched to: the kinds come in no order.
+template <typename Record>  // PlayerRecord or const PlayerRecord
+auto TorifudaArray(Record& rec, int card) {
+    using Span = std::span<std::conditional_t<std::is_const_v<Record>, const FudaCode, FudaCode>>;
+    const Span arrays[] = {rec.ToriHikari, rec.ToriTane, rec.ToriTan, rec.ToriKasu};
+    return arrays[kTorifudaKind[card]];
 }
 
 // The cards of one month 1..12.

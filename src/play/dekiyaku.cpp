@@ -17,17 +17,6 @@ constexpr std::array<const char*, kDekiyakuKinds> kDekiyakuNames{"五光", "四�
                                                                  "赤短"};
 constexpr std::array<int, kDekiyakuKinds> kDekiyakuValues{144, 120, 120, 84, 84};
 
-constexpr FudaSet SetOf(std::initializer_list<int> cards) {
-    FudaSet set = 0;
-    for (int card : cards) set |= FudaBit(card);
-    return set;
-}
-
-constexpr FudaSet kGokouSet = SetOf({0, 8, 28, 40, 44});
-constexpr FudaSet kShikouSet = SetOf({0, 8, 28, 44});
-constexpr FudaSet kAotanSet = SetOf({21, 33, 37});
-constexpr FudaSet kAkatanSet = SetOf({1, 5, 9});
-
 bool HoldsAll(FudaSet captured, FudaSet cards) {
     return (captured & cards) == cards;
 }
@@ -37,20 +26,8 @@ bool HoldsAll(FudaSet captured, FudaSet cards) {
 bool TorifudaCheck(const Game& game, int player, int card) {
     if (card < 0 || card >= kDeckSize) return false;
     // Captures are stored by kind, and a loaded game is checked for that, so only the
-    // card's own array can hold it. The computer player asks this very often, so the
-    // kind is looked up without a branch.
-    static const std::array<std::int8_t, kDeckSize> kKind = [] {
-        std::array<std::int8_t, kDeckSize> kind{};
-        for (int c = 0; c < kDeckSize; ++c) {
-            const int point = FudaPoint(c);
-            kind[c] = point == 20 ? 0 : point == 10 ? 1 : point == 5 ? 2 : 3;
-        }
-        return kind;
-    }();
-    const PlayerRecord& rec = game.Players[player];
-    const std::span<const FudaCode> arrays[] = {rec.ToriHikari, rec.ToriTane, rec.ToriTan,
-                                                rec.ToriKasu};
-    const std::span<const FudaCode> array = arrays[kKind[card]];
+    // card's own array can hold it.
+    const auto array = TorifudaArray(game.Players[player], card);
     return std::find(array.begin(), array.end(), card) != array.end();
 }
 
@@ -64,14 +41,14 @@ void DekiyakuCheck(Game& game, int player) {
     auto& flags = game.Players[player].DekiyakuFlag;
     const FudaSet captured = HikariTanSet(game, player);
     // The November light makes five lights, but four with it are not 四光.
-    if (HoldsAll(captured, kGokouSet)) {
+    if (HoldsAll(captured, kDekiyakuCards[kGokou])) {
         flags[kGokou] = true;
-    } else if (HoldsAll(captured, kShikouSet)) {
+    } else if (HoldsAll(captured, kDekiyakuCards[kShikou])) {
         flags[kShikou] = true;
     }
     if (TanCount(game, player) > 6) flags[kNanatan] = true;
-    if (HoldsAll(captured, kAotanSet)) flags[kAotan] = true;
-    if (HoldsAll(captured, kAkatanSet)) flags[kAkatan] = true;
+    if (HoldsAll(captured, kDekiyakuCards[kAotan])) flags[kAotan] = true;
+    if (HoldsAll(captured, kDekiyakuCards[kAkatan])) flags[kAkatan] = true;
 }
 
 bool NewDekiyakuCheck(Game& game, int player) {

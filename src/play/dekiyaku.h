@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "core/card_array.h"
 #include "core/game.h"
 
 namespace hana {
@@ -13,6 +15,15 @@ enum : int {
     kNanatan = 2,  // 七短
     kAotan = 3,    // 青短
     kAkatan = 4,   // 赤短
+};
+
+// The cards each dekiyaku is made of, by index; 七短 counts ribbons instead and has none.
+inline constexpr std::array<FudaSet, kDekiyakuKinds> kDekiyakuCards{
+    FudaSetOf(std::array<FudaCode, 5>{0, 8, 28, 40, 44}),
+    FudaSetOf(std::array<FudaCode, 4>{0, 8, 28, 44}),
+    0,
+    FudaSetOf(std::array<FudaCode, 3>{21, 33, 37}),
+    FudaSetOf(std::array<FudaCode, 3>{1, 5, 9}),
 };
 
 // True when the card lies in any slot of any of the player's four captured arrays.
