@@ -9,10 +9,8 @@
 #include "store/progress_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto record = hana::ProgressDecode(std::span<const std::uint8_t>(data, size));
-    if (!record || !hana::ProgressFault(*record).empty()) return 0;
     hana::Game game;
-    hana::ProgressApply(*record, game);
+    if (!hana::ProgressLoadBytes(std::span<const std::uint8_t>(data, size), game).ok()) return 0;
     game.GameState = hana::kStatePlaying;
     FUZZ_REQUIRE(hana::selfplay::CardPlaces(game, false).empty(),
                  hana::selfplay::CardPlaces(game, false));

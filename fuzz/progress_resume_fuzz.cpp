@@ -10,10 +10,8 @@
 #include "store/progress_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto record = hana::ProgressDecode(std::span<const std::uint8_t>(data, size));
-    if (!record || !hana::ProgressFault(*record).empty()) return 0;
     hana::Game game;
-    hana::ProgressApply(*record, game);
+    if (!hana::ProgressLoadBytes(std::span<const std::uint8_t>(data, size), game).ok()) return 0;
     game.GameState = hana::kStatePlaying;
     // A file may carry any scores; what the rules keep is that every payment is zero-sum.
     // So start from balanced scores far enough from the 16-bit limits that no payment of

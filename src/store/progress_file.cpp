@@ -288,7 +288,11 @@ FileResult ProgressSave(const std::string& appPath, const Game& game) {
 ProgressLoadResult ProgressLoad(const std::string& appPath, Game& game) {
     const auto bytes = FileRead(DataFilePath(appPath, kProgressFile));
     if (!bytes) return {kProgressUnreadableMessage, {}};
-    const auto record = ProgressDecode(*bytes);
+    return ProgressLoadBytes(*bytes, game);
+}
+
+ProgressLoadResult ProgressLoadBytes(std::span<const std::uint8_t> bytes, Game& game) {
+    const auto record = ProgressDecode(bytes);
     if (!record || !ProgressFault(*record).empty()) return {kProgressDamagedMessage, {}};
     return {{}, ProgressApply(*record, game)};
 }

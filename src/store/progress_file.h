@@ -77,6 +77,8 @@ struct ProgressLoadResult {
 // Checks the whole record before it sets anything: on failure the game and the file are
 // left exactly as they were. A resumed game has every computer plan inactive.
 ProgressLoadResult ProgressLoad(const std::string& appPath, Game& game);
+// The same from the file's bytes: decoded, checked, and applied only when sound.
+ProgressLoadResult ProgressLoadBytes(std::span<const std::uint8_t> bytes, Game& game);
 
 // Marks the saved game as used; every other byte of the file stays.
 FileResult ProgressClear(const std::string& appPath);
