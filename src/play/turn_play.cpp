@@ -35,6 +35,29 @@ void Capture(Game& game, int player, FudaCode card, const BafudaMatch& match, in
     TorifudaStore(game, player, std::span<const FudaCode>(cards.data(), n + 1));
 }
 
+// A card laid on the field without taking anything is framed for a moment.
+void FlashBafuda(const Game& game, Table& table, int slot, Rgb colour) {
+    table.BafudaDraw();
+    table.FudaFrame(CardBox::Bafuda(slot), colour, 2);
+    table.TimeWait(game.DisplayWait);
+    table.BoxClear(CardBox::Bafuda(slot));
+}
+
+void FrameTwo(Table& table, int s1, int s2, Rgb colour) {
+    table.FudaFrame(CardBox::Bafuda(s1), colour, 2);
+    table.FudaFrame(CardBox::Bafuda(s2), colour, 2);
+}
+
+// The taken field card leaves its slot.
+void TakeBafuda(Game& game, Table& table, int slot) {
+    game.BafudaCode[slot] = kNoFuda;
+    table.BoxClear(CardBox::Bafuda(slot));
+}
+
+void TakeThree(Game& game, Table& table, const BafudaMatch& match) {
+    for (int i = 0; i < 3; ++i) TakeBafuda(game, table, match.slot[i]);
+}
+
 }  // namespace
 
 int LowestEmptyBafuda(const Game& game) {
@@ -62,10 +85,7 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour) {
             game.BafudaCode[e] = card;
             handSlot = kNoFuda;
             table.TefudaDraw();
-            table.BafudaDraw();
-            table.FudaFrame(CardBox::Bafuda(e), colour, 2);
-            table.TimeWait(game.DisplayWait);
-            table.BoxClear(CardBox::Bafuda(e));
+            FlashBafuda(game, table, e, colour);
             break;
         }
         case 1: {
@@ -74,15 +94,13 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour) {
             handSlot = kNoFuda;
             table.TefudaDraw();
             table.BafudaPut(card, s, colour);
-            game.BafudaCode[s] = kNoFuda;
-            table.BoxClear(CardBox::Bafuda(s));
+            TakeBafuda(game, table, s);
             break;
         }
         case 2: {
             const int s1 = match.slot[0];
             const int s2 = match.slot[1];
-            table.FudaFrame(CardBox::Bafuda(s1), colour, 2);
-            table.FudaFrame(CardBox::Bafuda(s2), colour, 2);
+            FrameTwo(table, s1, s2, colour);
             if (player == 0) table.FudaFrame(CardBox::Tefuda(0, slot), colour, 2);
             const int c = BafudaChoice(game, table, player, s1, s2);
             const BafudaMatch taken{1, {c}};
@@ -100,10 +118,7 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour) {
             table.TefudaDraw();
             table.BafudaPut(card, match.slot[0], colour);
             Capture(game, player, card, match, 3);
-            for (int i = 0; i < 3; ++i) {
-                game.BafudaCode[match.slot[i]] = kNoFuda;
-                table.BoxClear(CardBox::Bafuda(match.slot[i]));
-            }
+            TakeThree(game, table, match);
             break;
         }
     }
@@ -134,10 +149,7 @@ void YamafudaPlay(Game& game, Table& table, int player, Rgb colour) {
             pileBack();
             const int e = LowestEmptyBafuda(game);
             game.BafudaCode[e] = card;
-            table.BafudaDraw();
-            table.FudaFrame(CardBox::Bafuda(e), colour, 2);
-            table.TimeWait(game.DisplayWait);
-            table.BoxClear(CardBox::Bafuda(e));
+            FlashBafuda(game, table, e, colour);
             break;
         }
         case 1: {
@@ -145,15 +157,13 @@ void YamafudaPlay(Game& game, Table& table, int player, Rgb colour) {
             pileBack();
             table.BafudaPut(card, s, colour);
             Capture(game, player, card, match, 1);
-            game.BafudaCode[s] = kNoFuda;
-            table.BoxClear(CardBox::Bafuda(s));
+            TakeBafuda(game, table, s);
             break;
         }
         case 2: {
             const int s1 = match.slot[0];
             const int s2 = match.slot[1];
-            table.FudaFrame(CardBox::Bafuda(s1), colour, 2);
-            table.FudaFrame(CardBox::Bafuda(s2), colour, 2);
+            FrameTwo(table, s1, s2, colour);
             const int c = BafudaChoice(game, table, player, s1, s2);
             pileBack();
             table.BafudaPut(card, c, colour);
@@ -168,10 +178,7 @@ void YamafudaPlay(Game& game, Table& table, int player, Rgb colour) {
             pileBack();
             table.BafudaPut(card, match.slot[0], colour);
             Capture(game, player, card, match, 3);
-            for (int i = 0; i < 3; ++i) {
-                game.BafudaCode[match.slot[i]] = kNoFuda;
-                table.BoxClear(CardBox::Bafuda(match.slot[i]));
-            }
+            TakeThree(game, table, match);
             break;
         }
     }
