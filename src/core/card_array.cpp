@@ -11,62 +11,16 @@
 
 namespace hana {
 
-namespace {
-
-constexpr FudaSet PointSet(int point) {
-    FudaSet set = 0;
-    for (int c = 0; c < kDeckSize; ++c) {
-        if (FudaPoint(c) == point) set |= FudaBit(c);
-    }
-    return set;
+FudaSet TorifudaSetOf(const PlayerRecord& rec) {
+    return (FudaSetOf(rec.ToriHikari) & TorifudaKindSet(0)) |
+           (FudaSetOf(rec.ToriTane) & TorifudaKindSet(1)) |
+           (FudaSetOf(rec.ToriTan) & TorifudaKindSet(2)) |
+           (FudaSetOf(rec.ToriKasu) & TorifudaKindSet(3));
 }
 
-constexpr FudaSet kHikari = PointSet(20);
-constexpr FudaSet kTane = PointSet(10);
-constexpr FudaSet kTan = PointSet(5);
-constexpr FudaSet kKasu = PointSet(1);
 
-// How many slots come before the trailing empty ones. Captured arrays fill from the front
-// and are mostly empty, so the empty tail is skipped four slots at a time.
-template <std::size_t N>
-std::size_t FilledPrefix(const std::array<FudaCode, N>& array) {
-    std::size_t n = N;
-    for (; n % 4 != 0; --n) {
-        if (array[n - 1] != kNoFuda) return n;
-    }
-    constexpr std::uint64_t kFourEmpty = ~std::uint64_t{0};
-    static_assert(kNoFuda == -1 && sizeof(FudaCode) == 2);
-    for (; n > 0; n -= 4) {
-        std::uint64_t four;
-        std::memcpy(&four, &array[n - 4], sizeof four);
-        if (four != kFourEmpty) break;
-    }
-    return n;
-}
-
-// Bits 48..63 may be set by codes that are not cards; the kind sets clear them.
-template <std::size_t N>
-FudaSet SetOf(const std::array<FudaCode, N>& array) {
-    FudaSet set = 0;
-    const std::size_t n = FilledPrefix(array);
-    for (std::size_t i = 0; i < n; ++i) {
-        const FudaCode code = array[i];
-        set |= FudaSet{static_cast<std::uint16_t>(code) < 64} << (code & 63);
-    }
-    return set;
-}
-
-}  // namespace
-
-FudaSet TorifudaSet(const Game& game, int player) {
-    const PlayerRecord& rec = game.Players[player];
-    return HikariTanSet(game, player) | (SetOf(rec.ToriTane) & kTane) |
-           (SetOf(rec.ToriKasu) & kKasu);
-}
-
-FudaSet HikariTanSet(const Game& game, int player) {
-    const PlayerRecord& rec = game.Players[player];
-    return (SetOf(rec.ToriHikari) & kHikari) | (SetOf(rec.ToriTan) & kTan);
+void TorifudaSetRebuild(Game& game) {
+    for (PlayerRecord& rec : game.Players) rec.ToriSet = TorifudaSetOf(rec);
 }
 
 namespace {
@@ -136,7 +90,8 @@ bool AppendFuda(std::span<FudaCode> array, FudaCode card) {
 void TorifudaStore(Game& game, int player, std::span<const FudaCode> cards) {
     PlayerRecord& rec = game.Players[player];
     for (FudaCode card : cards) {
-        if (FudaBit(card) != 0) AppendFuda(TorifudaArray(rec, card), card);
+        const FudaSet bit = FudaBit(card);
+        if (bit != 0 && AppendFuda(TorifudaArray(rec, card), card)) rec.ToriSet |= bit;
     }
 }
 

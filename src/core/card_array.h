@@ -9,10 +9,6 @@
 
 namespace hana {
 
-// A set of cards, bit c for card c: questions about many cards at once come down to a few
-// bit operations.
-using FudaSet = std::uint64_t;
-
 // The set holding just this card; empty for anything that is not a card.
 constexpr FudaSet FudaBit(int code) {
     // Without a branch: the shift is always in range and a non-card multiplies it away.
@@ -51,12 +47,31 @@ constexpr FudaSet TukiSet(int m) {
     return FudaSet{0xF} << ((m - 1) * 4);
 }
 
-// The cards the player has captured, each counted only in the captured array of its own
-// kind, as TorifudaCheck finds them.
-FudaSet TorifudaSet(const Game& game, int player);
+// The cards stored in captured array kind 0..3 (see kTorifudaKind).
+constexpr FudaSet TorifudaKindSet(int kind) {
+    FudaSet set = 0;
+    for (int c = 0; c < kDeckSize; ++c) set |= FudaSet{kTorifudaKind[c] == kind} << c;
+    return set;
+}
 
-// The same, looking only at the lights and the ribbons: all that the dekiyaku need.
-FudaSet HikariTanSet(const Game& game, int player);
+// The cards the player has captured, each counted only in the captured array of its own
+// kind, as TorifudaCheck finds them; kept as the arrays change (PlayerRecord::ToriSet).
+inline FudaSet TorifudaSet(const Game& game, int player) {
+    return game.Players[player].ToriSet;
+}
+
+// The same, only the lights and the ribbons: all that the dekiyaku need.
+inline FudaSet HikariTanSet(const Game& game, int player) {
+    constexpr FudaSet kHikariTan = TorifudaKindSet(0) | TorifudaKindSet(2);
+    return TorifudaSet(game, player) & kHikariTan;
+}
+
+// The captured set read off the four arrays, as ToriSet must hold it.
+FudaSet TorifudaSetOf(const PlayerRecord& rec);
+
+// Sets every player's ToriSet from the arrays, after they were written other than through
+// TorifudaStore and the month reset: a loaded game, a position laid out by hand.
+void TorifudaSetRebuild(Game& game);
 
 // Field slots holding a card of the given card's month, in ascending slot order.
 // At most three during play; four only when checking the dealt field.

@@ -11,6 +11,10 @@ using FudaCode = std::int16_t;
 inline constexpr FudaCode kNoFuda = -1;
 inline constexpr int kDeckSize = 48;
 
+// A set of cards, bit c for card c: questions about many cards at once come down to a few
+// bit operations.
+using FudaSet = std::uint64_t;
+
 namespace detail {
 
 constexpr std::int16_t PointOf(int code) {

@@ -32,6 +32,11 @@ struct PlayerRecord {
     std::array<FudaCode, 9> ToriTane{};
     std::array<FudaCode, 10> ToriTan{};
     std::array<FudaCode, 24> ToriKasu{};
+    // The captured cards, bit c for card c, each counted only in the array of its own kind.
+    // The rules ask this at every choice, so it is kept up to date by TorifudaStore and the
+    // month reset instead of being read off the four arrays; whatever else writes the
+    // arrays calls TorifudaSetRebuild.
+    std::uint64_t ToriSet = 0;
     std::array<bool, kDekiyakuKinds> DekiyakuFlag{};
     std::array<std::int16_t, kSpecialKinds> DekiyakuCount{};
     std::array<std::int16_t, 4> NewDekiyaku{};

@@ -20,6 +20,7 @@ void MonthReset(Game& game, Table& table) {
         rec.ToriTane.fill(kNoFuda);
         rec.ToriTan.fill(kNoFuda);
         rec.ToriKasu.fill(kNoFuda);
+        rec.ToriSet = 0;
         rec.DekiyakuFlag.fill(false);
         rec.DekiyakuCount.fill(0);
     }

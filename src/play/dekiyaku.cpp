@@ -24,11 +24,7 @@ bool HoldsAll(FudaSet captured, FudaSet cards) {
 }  // namespace
 
 bool TorifudaCheck(const Game& game, int player, int card) {
-    if (card < 0 || card >= kDeckSize) return false;
-    // Captures are stored by kind, and a loaded game is checked for that, so only the
-    // card's own array can hold it.
-    const auto array = TorifudaArray(game.Players[player], card);
-    return std::find(array.begin(), array.end(), card) != array.end();
+    return (TorifudaSet(game, player) & FudaBit(card)) != 0;
 }
 
 int TanCount(const Game& game, int player) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/card_array.h"
 #include "core/cards.h"
 #include "store/cp932.h"
 
@@ -264,6 +265,7 @@ std::array<std::string, kPlayers> ProgressApply(const ProgressRecord& r, Game& g
         to.GameTeyakuCount = from.GameTeyakuCount;
         to.Score = from.Score;
     }
+    TorifudaSetRebuild(game);
     // The plans were the computer's memory of a month it no longer remembers.
     for (ComPlanRecord& plan : game.ComPlan) plan = {false, -1, kNoFuda};
 

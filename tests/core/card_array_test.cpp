@@ -72,6 +72,21 @@ TEST(TorifudaStore, EachCardGoesToItsKindInListOrderAfterEarlierCaptures) {
     EXPECT_EQ(game.Players[0].ToriKasu[0], kNoFuda);
 }
 
+// The kept set must say what a fresh read of the arrays says, also when a card finds its
+// array full or is not a card at all.
+TEST(TorifudaStore, KeepsTheCapturedSetAsTheArraysSayIt) {
+    Game game = test::AfterMonthReset();
+    game.Players[1].ToriHikari = {0, 8, 28, 40, 40};  // full
+    TorifudaSetRebuild(game);
+    const FudaCode cards[] = {44, 41, 48, -1, 2, 45};
+    TorifudaStore(game, 1, cards);
+    EXPECT_EQ(TorifudaSet(game, 1), TorifudaSetOf(game.Players[1]));
+    EXPECT_EQ(TorifudaSet(game, 1), (FudaSet{1} << 0 | FudaSet{1} << 8 | FudaSet{1} << 28 |
+                                     FudaSet{1} << 40 | FudaSet{1} << 41 | FudaSet{1} << 2 |
+                                     FudaSet{1} << 45));
+    EXPECT_EQ(TorifudaSet(game, 0), FudaSet{0});
+}
+
 // A set of the listed cards.
 FudaSet SetOfCards(std::initializer_list<int> cards) {
     FudaSet set = 0;
@@ -79,7 +94,7 @@ FudaSet SetOfCards(std::initializer_list<int> cards) {
     return set;
 }
 
-TEST(TorifudaSet, CountsEachCardInItsOwnKindWhereverItLies) {
+TEST(TorifudaSetRebuild, CountsEachCardInItsOwnKindWhereverItLies) {
     struct Case {
         const char* name;
         void (*lay)(PlayerRecord&);
@@ -127,6 +142,7 @@ TEST(TorifudaSet, CountsEachCardInItsOwnKindWhereverItLies) {
     for (const Case& c : cases) {
         Game game = test::AfterMonthReset();
         c.lay(game.Players[1]);
+        TorifudaSetRebuild(game);
         EXPECT_EQ(TorifudaSet(game, 1), c.expected) << c.name;
         EXPECT_EQ(TorifudaSet(game, 0), FudaSet{0}) << c.name;
     }

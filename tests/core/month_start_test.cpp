@@ -261,6 +261,7 @@ TEST_F(MonthStartTest, MonthResetEmptiesTheMonthButKeepsNewDekiyaku) {
     game.SagePlayer = 2;
     game.ChosenBafuda = 4;
     game.ComPlan[3] = {false, 1, 21};
+    game.Players[1].ToriSet = FudaSet{1} << 44;
     MonthReset(game, table);
     EXPECT_THAT(game.Players[2].NewDekiyaku, ElementsAre(3, 4, -1, -1));
     EXPECT_FALSE(game.Players[1].DekiyakuFlag[2]);
@@ -275,6 +276,7 @@ TEST_F(MonthStartTest, MonthResetEmptiesTheMonthButKeepsNewDekiyaku) {
         EXPECT_EQ(plan.TargetFuda, -1);
     }
     EXPECT_THAT(game.Players[1].ToriKasu, ::testing::Each(kNoFuda));
+    EXPECT_EQ(TorifudaSet(game, 1), FudaSet{0});
     EXPECT_THAT(game.BafudaCode, ::testing::Each(kNoFuda));
 }
 

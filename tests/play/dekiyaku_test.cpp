@@ -21,6 +21,7 @@ TEST(TorifudaCheck, SearchesEverySlotOfAllFourArraysOfThatPlayerOnly) {
     rec.ToriTane[8] = 41;
     rec.ToriTan[9] = 42;
     rec.ToriKasu[23] = 47;
+    TorifudaSetRebuild(game);
     for (int card : {44, 41, 42, 47}) {
         EXPECT_TRUE(TorifudaCheck(game, 1, card)) << card;
         EXPECT_FALSE(TorifudaCheck(game, 0, card)) << card;

@@ -1,9 +1,12 @@
 #include "selfplay/invariants.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "core/card_array.h"
 
 namespace hana::selfplay {
 namespace {
@@ -160,6 +163,16 @@ bool CardsSound(const Game& game, bool strict) {
 }  // namespace
 
 std::string CardPlaces(const Game& game, bool strict) {
+    for (int p = 0; p < kPlayers; ++p) {
+        const FudaSet kept = game.Players[p].ToriSet;
+        const FudaSet read = TorifudaSetOf(game.Players[p]);
+        if (kept != read) {
+            const int card = std::countr_zero(kept ^ read);
+            return "player " + std::to_string(p) + "'s captured set " +
+                   ((kept >> card & 1) != 0 ? "holds " : "lacks ") + Card(card) +
+                   ", unlike the captured arrays";
+        }
+    }
     if (CardsSound(game, strict)) return {};
     if (game.YamaCount < 0 || game.YamaCount > kYamaSlots)
         return Number("YamaCount", game.YamaCount);

@@ -12,7 +12,8 @@ namespace hana::selfplay {
 // Every card 0..47 lies in exactly one place: a hand, the field, the pile below YamaCount
 // or the captured array of its own kind. Strictly, as the rules leave them, the captured
 // arrays are also filled from slot 0 without gaps and the pile above YamaCount is empty;
-// loosely (a loaded game), those slots are only not counted.
+// loosely (a loaded game), those slots are only not counted. Either way each player's kept
+// captured set (ToriSet) says what the captured arrays say.
 std::string CardPlaces(const Game& game, bool strict = true);
 
 // Between turns every turn played one hand card and one pile card, so the hands together
