@@ -1,8 +1,10 @@
 #include "core/card_array.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -17,7 +19,6 @@ FudaSet TorifudaSetOf(const PlayerRecord& rec) {
            (FudaSetOf(rec.ToriTan) & TorifudaKindSet(2)) |
            (FudaSetOf(rec.ToriKasu) & TorifudaKindSet(3));
 }
-
 
 void TorifudaSetRebuild(Game& game) {
     for (PlayerRecord& rec : game.Players) rec.ToriSet = TorifudaSetOf(rec);
@@ -87,11 +88,77 @@ bool AppendFuda(std::span<FudaCode> array, FudaCode card) {
     return false;
 }
 
+namespace {
+
+constexpr std::array<int, 5> kToriStart{0, 5, 14, 24, 48};
+
+// The slots of captured array kind 0..3 within EmptyToriSlots.
+constexpr std::uint64_t ToriRange(int kind) {
+    return ((std::uint64_t{1} << kToriStart[kind + 1]) - 1) &
+           ~((std::uint64_t{1} << kToriStart[kind]) - 1);
+}
+
+// The four arrays lie end to end in the record, so they can be read as one block.
+static_assert(offsetof(PlayerRecord, ToriTane) == offsetof(PlayerRecord, ToriHikari) + 2 * 5 &&
+              offsetof(PlayerRecord, ToriTan) == offsetof(PlayerRecord, ToriHikari) + 2 * 14 &&
+              offsetof(PlayerRecord, ToriKasu) == offsetof(PlayerRecord, ToriHikari) + 2 * 24 &&
+              std::tuple_size_v<decltype(PlayerRecord::ToriKasu)> == 48 - 24 &&
+              sizeof(FudaCode) == 2 && kNoFuda == -1);
+
+// The first empty slot of kind's array as an index into it, or the array's size when full.
+int FirstEmpty(std::uint64_t empty, int kind) {
+    const std::uint64_t slots = empty & ToriRange(kind);
+    // Without a branch: a full array puts the sentinel bit at the next array's start.
+    return std::countr_zero(slots | std::uint64_t{1} << kToriStart[kind + 1]) - kToriStart[kind];
+}
+
+}  // namespace
+
+std::uint64_t EmptyToriSlots(const PlayerRecord& rec) {
+    // Where the captured cards are stored the first empty slot moves with every capture, so
+    // a slot-by-slot search mispredicts its end; six compares find them all at once.
+    const auto* block =
+        reinterpret_cast<const unsigned char*>(&rec) + offsetof(PlayerRecord, ToriHikari);
+#if defined(__SSE2__)
+    const __m128i none = _mm_set1_epi16(kNoFuda);
+    const auto pair = [&](int first) {
+        __m128i a;
+        __m128i b;
+        std::memcpy(&a, block + 2 * first, sizeof a);
+        std::memcpy(&b, block + 2 * first + 16, sizeof b);
+        const __m128i packed = _mm_packs_epi16(_mm_cmpeq_epi16(a, none), _mm_cmpeq_epi16(b, none));
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(packed)));
+    };
+    return pair(0) | pair(16) << 16 | pair(32) << 32;
+#else
+    std::uint64_t empty = 0;
+    for (int i = 0; i < 48; ++i) {
+        FudaCode code;
+        std::memcpy(&code, block + 2 * i, sizeof code);
+        empty |= std::uint64_t{code == kNoFuda} << i;
+    }
+    return empty;
+#endif
+}
+
+std::array<int, 4> TorifudaFilled(const PlayerRecord& rec) {
+    const std::uint64_t empty = EmptyToriSlots(rec);
+    return {FirstEmpty(empty, 0), FirstEmpty(empty, 1), FirstEmpty(empty, 2), FirstEmpty(empty, 3)};
+}
+
 void TorifudaStore(Game& game, int player, std::span<const FudaCode> cards) {
     PlayerRecord& rec = game.Players[player];
+    std::uint64_t empty = EmptyToriSlots(rec);
     for (FudaCode card : cards) {
         const FudaSet bit = FudaBit(card);
-        if (bit != 0 && AppendFuda(TorifudaArray(rec, card), card)) rec.ToriSet |= bit;
+        if (bit == 0) continue;
+        const int kind = kTorifudaKind[card];
+        const int slot = FirstEmpty(empty, kind);
+        const auto array = TorifudaArray(rec, card);
+        if (slot == static_cast<int>(array.size())) continue;
+        array[slot] = card;
+        empty &= ~(std::uint64_t{1} << (kToriStart[kind] + slot));
+        rec.ToriSet |= bit;
     }
 }
 

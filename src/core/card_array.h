@@ -88,6 +88,14 @@ unsigned EmptyBafudaSlots(const Game& game);
 // The player's hand slot 0..6 holding the card, or -1.
 int TefudaFind(const Game& game, int player, int code);
 
+// The four captured arrays end to end: lights at slots 0..4, animals 5..13, ribbons
+// 14..23, chaff 24..47. Bit i of the result is set when slot i is empty (-1).
+std::uint64_t EmptyToriSlots(const PlayerRecord& rec);
+
+// Of each captured array (lights, animals, ribbons, chaff), the slots filled before the
+// first empty one.
+std::array<int, 4> TorifudaFilled(const PlayerRecord& rec);
+
 // Writes card into the first empty (-1) slot; false when there is none.
 bool AppendFuda(std::span<FudaCode> array, FudaCode card);
 

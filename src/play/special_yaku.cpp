@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/card_array.h"
 #include "core/fatal.h"
 #include "play/dekiyaku.h"
 
@@ -12,14 +13,6 @@ namespace {
 constexpr std::array<const char*, kSpecialKinds> kSpecialNames{"素十六", "総八", "二八", "飛込み",
                                                                "抜け役"};
 constexpr std::array<int, kSpecialKinds> kSpecialValues{144, 120, 120, 12, 12};
-
-// Filled slots up to the first empty one.
-template <std::size_t N>
-int FilledCount(const std::array<FudaCode, N>& cards) {
-    int n = 0;
-    while (n < static_cast<int>(N) && cards[n] != kNoFuda) ++n;
-    return n;
-}
 
 // The month of a two-digit piece of SanbonMonth ("03"), or 0 for an empty or broken piece.
 int SanbonPieceMonth(const std::string& text, int piece) {
@@ -35,13 +28,13 @@ int SanbonPieceMonth(const std::string& text, int piece) {
 }  // namespace
 
 int TorifudaPoint(const Game& game, int player) {
-    const PlayerRecord& rec = game.Players[player];
-    return 20 * FilledCount(rec.ToriHikari) + 10 * FilledCount(rec.ToriTane) +
-           5 * FilledCount(rec.ToriTan) + FilledCount(rec.ToriKasu);
+    // Filled slots up to the first empty one, of each kind.
+    const auto filled = TorifudaFilled(game.Players[player]);
+    return 20 * filled[0] + 10 * filled[1] + 5 * filled[2] + filled[3];
 }
 
 int SuCount(const Game& game, int player) {
-    int count = FilledCount(game.Players[player].ToriKasu);
+    int count = TorifudaFilled(game.Players[player])[3];
     for (int card : {40, 41, 42}) {
         if (TorifudaCheck(game, player, card)) ++count;
     }

@@ -49,7 +49,8 @@ TEST(MatchBafuda, AgreesWithTheSlotBySlotRuleOnRandomFields) {
                 const int c = game.BafudaCode[s];
                 if (c >= 0 && card >= 0 && c / 4 == card / 4) expected.push_back(s);
             }
-            ASSERT_EQ(Slots(MatchBafuda(game, card)), expected) << "round " << round << " card " << card;
+            ASSERT_EQ(Slots(MatchBafuda(game, card)), expected)
+                << "round " << round << " card " << card;
         }
     }
 }
@@ -81,10 +82,34 @@ TEST(TorifudaStore, KeepsTheCapturedSetAsTheArraysSayIt) {
     const FudaCode cards[] = {44, 41, 48, -1, 2, 45};
     TorifudaStore(game, 1, cards);
     EXPECT_EQ(TorifudaSet(game, 1), TorifudaSetOf(game.Players[1]));
-    EXPECT_EQ(TorifudaSet(game, 1), (FudaSet{1} << 0 | FudaSet{1} << 8 | FudaSet{1} << 28 |
-                                     FudaSet{1} << 40 | FudaSet{1} << 41 | FudaSet{1} << 2 |
-                                     FudaSet{1} << 45));
+    EXPECT_EQ(TorifudaSet(game, 1),
+              (FudaSet{1} << 0 | FudaSet{1} << 8 | FudaSet{1} << 28 | FudaSet{1} << 40 |
+               FudaSet{1} << 41 | FudaSet{1} << 2 | FudaSet{1} << 45));
     EXPECT_EQ(TorifudaSet(game, 0), FudaSet{0});
+}
+
+// The arrays lie end to end and are read as one block: each array's first empty slot must
+// be found within its own bounds, behind gaps, at its last slot and when it is full.
+TEST(TorifudaStore, FindsEachArraysFirstEmptySlotWithinItsBounds) {
+    Game game = test::AfterMonthReset();
+    PlayerRecord& rec = game.Players[2];
+    rec.ToriHikari = {0, 8, 28, 40, 44};                 // full
+    rec.ToriTane = {4, 12, 16, 20, 24, 29, 32, 36, -1};  // only the last slot empty
+    rec.ToriTan[0] = 1;                                  // a gap behind slot 0
+    rec.ToriTan[2] = 9;
+    for (int s = 0; s < 24; ++s) rec.ToriKasu[s] = static_cast<FudaCode>(s < 23 ? 2 : -1);
+    TorifudaSetRebuild(game);
+    EXPECT_EQ(TorifudaFilled(rec), (std::array<int, 4>{5, 8, 1, 23}));
+    const FudaCode cards[] = {41, 5, 13, 3, 6};
+    TorifudaStore(game, 2, cards);
+    EXPECT_EQ(rec.ToriTane[8], 41);
+    EXPECT_EQ(rec.ToriTan[1], 5);
+    EXPECT_EQ(rec.ToriTan[3], 13);
+    EXPECT_EQ(rec.ToriKasu[23], 3);
+    EXPECT_EQ(TorifudaFilled(rec), (std::array<int, 4>{5, 9, 4, 24}));
+    EXPECT_EQ(TorifudaSet(game, 2), TorifudaSetOf(rec));
+    EXPECT_EQ(TorifudaSet(game, 2) & FudaBit(6), FudaSet{0});  // chaff was full
+    EXPECT_EQ(game.Players[1].ToriHikari[0], kNoFuda);
 }
 
 // A set of the listed cards.
