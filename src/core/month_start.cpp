@@ -72,13 +72,9 @@ void FudaDeal(Game& game, Table& table, Random& random, Deck& deck, bool fullShu
     constexpr int kFullSwaps = 500;
     int swaps = kFullSwaps;
     if (!fullShuffle && R(random, 4) + 1 == 1) swaps = R(random, 16) + 5;
-    std::array<double, 2 * kFullSwaps> draws;
-    random.Fill(std::span(draws).first(2 * swaps));
-    for (int i = 0; i < swaps; ++i) {
-        const int a = Scale(draws[2 * i], kDeckSize);
-        const int b = Scale(draws[2 * i + 1], kDeckSize);
-        std::swap(deck[a], deck[b]);
-    }
+    std::array<int, 2 * kFullSwaps> draws;
+    random.FillScaled(std::span(draws).first(2 * swaps), kDeckSize);
+    for (int i = 0; i < swaps; ++i) std::swap(deck[draws[2 * i]], deck[draws[2 * i + 1]]);
     game.YamaCount = kYamaSlots;
 
     const int cut = R(random, kDeckSize);

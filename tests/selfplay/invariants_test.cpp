@@ -69,6 +69,11 @@ TEST(InvariantsTest, CardFaultsAreNamed) {
          [](Game& g) { g.YamafudaCode[g.YamaCount - 1] = kNoFuda; }, "is empty below YamaCount"},
         {"a card left above the pile's top",
          [](Game& g) { g.YamafudaCode[g.YamaCount] = g.YamafudaCode[0]; }, "above YamaCount"},
+        {"a captured card missing from the kept set", [](Game& g) { g.Players[0].ToriSet = 0; },
+         "player 0's captured set lacks"},
+        {"the kept set holding a card not captured",
+         [](Game& g) { g.Players[2].ToriSet |= FudaBit(g.BafudaCode[0]); },
+         "player 2's captured set holds"},
     };
     for (const Case& c : cases) {
         Game game = MidMonth();

@@ -40,15 +40,22 @@ class SeededRandom final : public Random {
         spare_ = true;
         return High(bits_);
     }
-    void Fill(std::span<double> draws) override {
+    void FillScaled(std::span<int> draws, int n) override {
+        // A draw is u / 2^32 for a 32-bit u, and below 2^21 n times it is exact in a double,
+        // so Scale gives exactly (u * n) >> 32.
+        if (n < 1 || n > (1 << 21)) return Random::FillScaled(draws, n);
+        const auto scale = [n](std::uint64_t u) { return static_cast<int>(u * n >> 32); };
         std::size_t i = 0;
-        if (spare_ && i < draws.size()) draws[i++] = Next();
+        if (spare_ && i < draws.size()) {
+            spare_ = false;
+            draws[i++] = scale(bits_ & 0xFFFFFFFFu);
+        }
         for (; i + 2 <= draws.size(); i += 2) {
             const std::uint64_t bits = WyRand(state_);
-            draws[i] = High(bits);
-            draws[i + 1] = Low(bits);
+            draws[i] = scale(bits >> 32);
+            draws[i + 1] = scale(bits & 0xFFFFFFFFu);
         }
-        if (i < draws.size()) draws[i] = Next();
+        if (i < draws.size()) draws[i] = Scale(Next(), n);
     }
     // 0..n-1.
     int Below(int n) { return R(*this, n); }
