@@ -2,7 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/random.h"
 
@@ -44,21 +49,44 @@ class SeededRandom final : public Random {
         // A draw is u / 2^32 for a 32-bit u, and below 2^21 n times it is exact in a double,
         // so Scale gives exactly (u * n) >> 32.
         if (n < 1 || n > (1 << 21)) return Random::FillScaled(draws, n);
-        const auto scale = [n](std::uint64_t u) { return static_cast<int>(u * n >> 32); };
-        std::size_t i = 0;
-        if (spare_ && i < draws.size()) {
+        const std::uint64_t times = static_cast<std::uint64_t>(n);
+        int* out = draws.data();
+        int* const end = out + draws.size();
+        if (spare_ && out != end) {
             spare_ = false;
-            draws[i++] = scale(bits_ & 0xFFFFFFFFu);
+            *out++ = static_cast<int>((bits_ & 0xFFFFFFFFu) * times >> 32);
         }
-        for (; i + 2 <= draws.size(); i += 2) {
-            const std::uint64_t bits = WyRand(state_);
-            draws[i] = scale(bits >> 32);
-            draws[i + 1] = scale(bits & 0xFFFFFFFFu);
+        // Most of this source's time goes to a shuffle's thousand draws: the state stays in
+        // a local, and the four halves of two steps are scaled by two vector multiplies.
+        std::uint64_t state = state_;
+#if defined(__SSE2__)
+        const __m128i factor = _mm_set1_epi32(n);
+        const __m128i highHalves = _mm_set_epi32(-1, 0, -1, 0);
+        for (; end - out >= 4; out += 4) {
+            const std::uint64_t first = WyRand(state);
+            const std::uint64_t second = WyRand(state);
+            const __m128i both =
+                _mm_set_epi64x(static_cast<long long>(second), static_cast<long long>(first));
+            const __m128i high = _mm_mul_epu32(_mm_srli_epi64(both, 32), factor);
+            const __m128i low = _mm_mul_epu32(both, factor);
+            // Each step's high half first, as Next gives them.
+            const __m128i scaled =
+                _mm_or_si128(_mm_srli_epi64(high, 32), _mm_and_si128(low, highHalves));
+            std::memcpy(out, &scaled, sizeof scaled);
         }
-        if (i < draws.size()) draws[i] = Scale(Next(), n);
+#endif
+        for (; end - out >= 2; out += 2) {
+            const std::uint64_t bits = WyRand(state);
+            out[0] = static_cast<int>((bits >> 32) * times >> 32);
+            out[1] = static_cast<int>((bits & 0xFFFFFFFFu) * times >> 32);
+        }
+        state_ = state;
+        if (out != end) *out = Scale(Next(), n);
     }
     // 0..n-1.
-    int Below(int n) { return R(*this, n); }
+    int Below(int n) {
+        return R(*this, n);
+    }
 
   private:
     // Through a signed type: the conversion from it is a single instruction.
