@@ -1,33 +1,40 @@
 #include "core/kan_text.h"
 
+#include <algorithm>
 #include <charconv>
-#include <iterator>
+#include <string_view>
 
 namespace hana {
 
 namespace {
 
-void AppendNumber(std::string& text, int value) {
-    char digits[12];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    text.append(digits, end);
+// Room for any int's text: two numbers of up to eleven characters and the two words.
+constexpr int kKanRoom = 2 * 11 + 8;
+
+char* Append(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// Written into a buffer rather than appended piece by piece: a month's result shows some
+// forty of these, and the score line is rewritten after every payment.
+char* WriteKan(char* out, int ten, bool showTen) {
+    const int kan = ten / 12;
+    const int rest = ten % 12;
+    out = std::to_chars(out, out + 11, kan).ptr;
+    out = Append(out, "貫");
+    if (showTen || rest != 0) {
+        *out++ = ' ';
+        out = std::to_chars(out, out + 11, rest).ptr;
+        out = Append(out, "点");
+    }
+    return out;
 }
 
 }  // namespace
 
-// Written into one string: a month's result shows some forty of these.
 std::string KanText(int ten, bool showTen) {
-    const int kan = ten / 12;
-    const int rest = ten % 12;
-    std::string text;
-    AppendNumber(text, kan);
-    text += "貫";
-    if (showTen || rest != 0) {
-        text += ' ';
-        AppendNumber(text, rest);
-        text += "点";
-    }
-    return text;
+    char text[kKanRoom];
+    return std::string(text, WriteKan(text, ten, showTen));
 }
 
 std::string ScoreLine(const Game& game) {
@@ -37,7 +44,8 @@ std::string ScoreLine(const Game& game) {
         if (p > 0) line += "    ";
         line += game.PlayerNames[p];
         line += "： ";
-        line += KanText(game.Players[p].Score, true);
+        char kan[kKanRoom];
+        line.append(kan, WriteKan(kan, game.Players[p].Score, true));
     }
     return line;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace hana {
 namespace {
 
@@ -11,9 +13,19 @@ TEST(KanText, WorkedExamples) {
         bool showTen;
         const char* text;
     } cases[] = {
-        {30, false, "2貫 6点"}, {-30, false, "-2貫 -6点"}, {0, true, "0貫 0点"},
-        {288, false, "24貫"},   {-84, false, "-7貫"},      {-14, true, "-1貫 -2点"},
-        {24, false, "2貫"},     {12, true, "1貫 0点"},     {-5, false, "0貫 -5点"},
+        {30, false, "2貫 6点"},
+        {-30, false, "-2貫 -6点"},
+        {0, true, "0貫 0点"},
+        {288, false, "24貫"},
+        {-84, false, "-7貫"},
+        {-14, true, "-1貫 -2点"},
+        {24, false, "2貫"},
+        {12, true, "1貫 0点"},
+        {-5, false, "0貫 -5点"},
+        // The ends of the 16-bit scores, and of an int.
+        {32767, true, "2730貫 7点"},
+        {-32768, false, "-2730貫 -8点"},
+        {INT_MIN, false, "-178956970貫 -8点"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KanText(c.ten, c.showTen), c.text) << c.ten << " " << c.showTen;
