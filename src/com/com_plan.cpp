@@ -30,14 +30,6 @@ std::array<FudaSet, kPlayers> AllTorifuda(const Game& game) {
     return captured;
 }
 
-// Without a hardware count the library's would be a call; a plan's cards fit in one word.
-constexpr int CountOf(FudaSet set) {
-    set = set - ((set >> 1) & 0x5555555555555555);
-    set = (set & 0x3333333333333333) + ((set >> 2) & 0x3333333333333333);
-    set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0F;
-    return static_cast<int>((set * 0x0101010101010101) >> 56);
-}
-
 }  // namespace
 
 int PlanToriCount(const Game& game, int player, std::span<const FudaCode> list) {
@@ -48,23 +40,24 @@ int PlanToriCount(const Game& game, int player, std::span<const FudaCode> list) 
 
 void PlanJudge(Game& game, int plan, FudaSet cards, const std::array<FudaSet, kPlayers>& captured) {
     ComPlanRecord& rec = game.ComPlan[plan];
-    const int n = CountOf(cards);
-    std::array<int, kPlayers> counts{};
+    // Asked of the cards each player still lacks, so no count is needed: all held, none
+    // held, or exactly one missing. Without branches: who holds what comes in no order.
+    std::array<FudaSet, kPlayers> missing{};
     int complete = 0;
     int holders = 0;
-    // Counted without branches: who holds what comes in no order.
     for (int p = 0; p < kPlayers; ++p) {
-        counts[p] = CountOf(captured[p] & cards);
-        complete |= int{counts[p] == n};
-        holders += int{counts[p] > 0};
+        missing[p] = cards & ~captured[p];
+        complete |= int{missing[p] == 0};
+        holders += int{(cards & captured[p]) != 0};
     }
     rec.Active = rec.Active && complete == 0 && holders < 2;
     if (!rec.Active) return;
 
     for (int p = 0; p < kPlayers; ++p) {
-        if (counts[p] != n - 1) continue;
+        const FudaSet lack = missing[p];
+        if (lack == 0 || (lack & (lack - 1)) != 0) continue;
         rec.TargetPlayer = static_cast<std::int16_t>(p);
-        rec.TargetFuda = static_cast<FudaCode>(std::countr_zero(cards & ~captured[p]));
+        rec.TargetFuda = static_cast<FudaCode>(std::countr_zero(lack));
     }
 }
 
