@@ -26,7 +26,7 @@ inline constexpr std::array<FudaSet, kDekiyakuKinds> kDekiyakuCards{
     FudaSetOf(std::array<FudaCode, 3>{1, 5, 9}),
 };
 
-// True when the card lies in any slot of any of the player's four captured arrays.
+// True when the card lies in any slot of the player's captured array of its kind.
 bool TorifudaCheck(const Game& game, int player, int card);
 
 // Captured ribbons other than November's, all ten slots counted.
