@@ -23,6 +23,19 @@ std::array<int, kMonths + 1> MonthCounts(const TefudaCards& hand) {
     return counts;
 }
 
+// The pattern's digits read as a decimal number, "1123" as 1123; 0 for an empty hand.
+// Seven cards give single-digit counts, so counting how many months have each count
+// sorts them.
+int PatternNumber(const std::array<int, kMonths + 1>& counts) {
+    std::array<int, kTefudaSlots + 1> months{};
+    for (int m = 1; m <= kMonths; ++m) ++months[counts[m]];
+    int number = 0;
+    for (int n = 1; n <= kTefudaSlots; ++n) {
+        for (int k = 0; k < months[n]; ++k) number = number * 10 + n;
+    }
+    return number;
+}
+
 std::string TwoDigits(int month) {
     return std::string(1, static_cast<char>('0' + month / 10)) +
            static_cast<char>('0' + month % 10);
@@ -79,9 +92,10 @@ class Judge {
 };
 
 void Judge::MonthGroup() {
-    const std::string pattern = TukiPattern(hand_);
-    if (pattern.empty()) return;
+    // As a number rather than TukiPattern's text: every hand at every deal is asked.
     const auto counts = MonthCounts(hand_);
+    const int pattern = PatternNumber(counts);
+    if (pattern == 0) return;
     const auto monthsWith = [&](int n) {
         std::array<int, 3> months{};
         int found = 0;
@@ -91,25 +105,25 @@ void Judge::MonthGroup() {
         return months;
     };
 
-    if (pattern == "34") {
+    if (pattern == 34) {
         Set(kShisan);
         ShowAll();
-    } else if (pattern == "124") {
+    } else if (pattern == 124) {
         Set(kIchiniShi);
         ShowAll();
-    } else if (pattern == "223") {
+    } else if (pattern == 223) {
         Set(kHaneken);
         ShowAll();
-    } else if (pattern.back() == '4') {
+    } else if (pattern % 10 == 4) {
         Set(kTeshi);
         ShowMonth(monthsWith(4)[0]);
-    } else if (pattern == "1222") {
+    } else if (pattern == 1222) {
         Set(kKuttsuki);
         for (int m : monthsWith(2)) ShowMonth(m);
-    } else if (pattern == "133") {
+    } else if (pattern == 133) {
         const auto months = monthsWith(3);
         TwoSanbon(months[0], months[1]);
-    } else if (pattern.back() == '3') {
+    } else if (pattern % 10 == 3) {
         OneSanbon(monthsWith(3)[0]);
     }
 }
@@ -174,14 +188,8 @@ void Judge::KindGroup() {
 }  // namespace
 
 std::string TukiPattern(const TefudaCards& hand) {
-    const auto counts = MonthCounts(hand);
-    // The non-zero counts in ascending order; seven cards give single-digit counts, so
-    // counting how many months have each count sorts them.
-    std::array<int, kTefudaSlots + 1> months{};
-    for (int m = 1; m <= kMonths; ++m) ++months[counts[m]];
-    std::string pattern;
-    for (int n = 1; n <= kTefudaSlots; ++n) pattern.append(months[n], static_cast<char>('0' + n));
-    return pattern;
+    const int number = PatternNumber(MonthCounts(hand));
+    return number == 0 ? std::string() : std::to_string(number);
 }
 
 bool KarasuCheck(const TefudaCards& hand) {

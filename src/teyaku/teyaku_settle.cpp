@@ -66,12 +66,13 @@ TeyakuMonth TeyakuHyouBuild(const Game& game) {
             auto cell = [&](int column) -> TeyakuCell& {
                 return month.hyou.Cells[row * kTeyakuColumns + column];
             };
-            if (shown) cell(0) = {TeyakuNameReturn(t), kBlack};
-            for (int j = 0; j < kPlayers; ++j) {
-                if (shown) cell(1 + j) = {"-" + std::to_string(value / 12) + "貫" + suffix, kRed};
-                month.net[j] -= game.BaRate * value;
+            if (shown) {
+                cell(0) = {TeyakuNameReturn(t), kBlack};
+                const std::string paid = "-" + std::to_string(value / 12) + "貫" + suffix;
+                for (int j = 0; j < kPlayers; ++j) cell(1 + j) = {paid, kRed};
+                cell(1 + p) = {std::to_string(2 * value / 12) + "貫" + suffix, kBlack};
             }
-            if (shown) cell(1 + p) = {std::to_string(2 * value / 12) + "貫" + suffix, kBlack};
+            for (int j = 0; j < kPlayers; ++j) month.net[j] -= game.BaRate * value;
             month.net[p] += 3 * game.BaRate * value;
             ++row;
         }
