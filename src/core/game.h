@@ -36,7 +36,7 @@ struct PlayerRecord {
     // The rules ask this at every choice, so it is kept up to date by TorifudaStore and the
     // month reset instead of being read off the four arrays; whatever else writes the
     // arrays calls TorifudaSetRebuild.
-    std::uint64_t ToriSet = 0;
+    FudaSet ToriSet = 0;
     std::array<bool, kDekiyakuKinds> DekiyakuFlag{};
     std::array<std::int16_t, kSpecialKinds> DekiyakuCount{};
     std::array<std::int16_t, 4> NewDekiyaku{};
