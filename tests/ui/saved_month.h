@@ -4,26 +4,12 @@
 #include <iterator>
 #include <vector>
 
+#include "core/card_array.h"
 #include "core/cards.h"
 #include "core/game.h"
 #include "support/month_game.h"
 
 namespace hana::test {
-
-// The card into the first free slot of the captured array of its kind.
-inline void Capture(PlayerRecord& rec, FudaCode card) {
-    auto put = [card](auto& array) { *std::find(array.begin(), array.end(), kNoFuda) = card; };
-    switch (FudaPoint(card)) {
-        case 20:
-            return put(rec.ToriHikari);
-        case 10:
-            return put(rec.ToriTane);
-        case 5:
-            return put(rec.ToriTan);
-        default:
-            return put(rec.ToriKasu);
-    }
-}
 
 // The last turn cycle of month 12 with the human's 青短 sage standing: every player holds
 // one card, the pile three, and each of the six cards in play takes the one field card of
@@ -51,9 +37,8 @@ inline Game SagePosition() {
         {0, 1, 2, 3, 28, 29, 30, 31, 12, 13, 16, 17},
         {44, 45, 46, 47, 24, 25, 40, 41},
     };
-    for (int p = 0; p < kPlayers; ++p) {
-        for (FudaCode card : taken[p]) Capture(game.Players[p], card);
-    }
+    // Stored as a capture stores them, so the kept captured sets agree with the arrays.
+    for (int p = 0; p < kPlayers; ++p) TorifudaStore(game, p, taken[p]);
     game.Players[0].DekiyakuFlag[3] = true;  // 21, 33 and 37
     game.Players[0].NewDekiyaku = {3, -1, -1, -1};
     game.Players[0].Score = 30;
