@@ -44,11 +44,8 @@ class Position {
         for (FudaCode card : game.Players[player].Tefuda) hand |= FudaBit(card);
         FudaSet field = 0;
         for (FudaCode card : game.BafudaCode) field |= FudaBit(card);
-        FudaSet capturedAny = 0;
-        for (int p = 0; p < kPlayers; ++p) {
-            captured_[p] = TorifudaSet(game, p);
-            capturedAny |= captured_[p];
-        }
+        captured_ = TorifudaSets(game);
+        const FudaSet capturedAny = captured_[0] | captured_[1] | captured_[2];
         // DecisionRule for all twelve months at once, on the months' counts.
         const FudaSet f = CountByMonth(field);
         const FudaSet h = CountByMonth(hand);

@@ -63,9 +63,7 @@ bool DecisionFuda(const Game& game, int player, int slot) {
 }
 
 int KaburareFuda(const Game& game, int m) {
-    std::array<FudaSet, kPlayers> captured{};
-    for (int p = 0; p < kPlayers; ++p) captured[p] = TorifudaSet(game, p);
-    return KaburareFuda(captured, m);
+    return KaburareFuda(TorifudaSets(game), m);
 }
 
 int KaburareFuda(const std::array<FudaSet, kPlayers>& captured, int m) {

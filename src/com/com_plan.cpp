@@ -24,12 +24,6 @@ constexpr std::array<FudaSet, kDekiyakuKinds> kPlanCandidateSets = [] {
     return sets;
 }();
 
-std::array<FudaSet, kPlayers> AllTorifuda(const Game& game) {
-    std::array<FudaSet, kPlayers> captured{};
-    for (int p = 0; p < kPlayers; ++p) captured[p] = TorifudaSet(game, p);
-    return captured;
-}
-
 }  // namespace
 
 int PlanToriCount(const Game& game, int player, std::span<const FudaCode> list) {
@@ -62,7 +56,7 @@ void PlanJudge(Game& game, int plan, FudaSet cards, const std::array<FudaSet, kP
 }
 
 void PlanUpdate(Game& game) {
-    PlanUpdate(game, AllTorifuda(game));
+    PlanUpdate(game, TorifudaSets(game));
 }
 
 void PlanUpdate(Game& game, const std::array<FudaSet, kPlayers>& captured) {

@@ -60,7 +60,13 @@ inline FudaSet TorifudaSet(const Game& game, int player) {
     return game.Players[player].ToriSet;
 }
 
-// The same, only the lights and the ribbons: all that the dekiyaku need.
+// Every player's TorifudaSet, as the computer player weighs them side by side.
+inline std::array<FudaSet, kPlayers> TorifudaSets(const Game& game) {
+    static_assert(kPlayers == 3);
+    return {TorifudaSet(game, 0), TorifudaSet(game, 1), TorifudaSet(game, 2)};
+}
+
+// The same as TorifudaSet, only the lights and the ribbons: all that the dekiyaku need.
 inline FudaSet HikariTanSet(const Game& game, int player) {
     constexpr FudaSet kHikariTan = TorifudaKindSet(0) | TorifudaKindSet(2);
     return TorifudaSet(game, player) & kHikariTan;
