@@ -23,12 +23,32 @@ std::string DataFilePath(const std::string& appPath, const char* name);
 // The whole file; nothing when it is missing or cannot be read.
 std::optional<Bytes> FileRead(const std::string& path);
 
+// At most `limit` bytes from the start of the file; nothing when it cannot be read.
+std::optional<Bytes> FileReadHead(const std::string& path, std::size_t limit);
+
+// The last bytes of a file, so that a file grown huge costs no more than a small one.
+struct FileTail {
+    Bytes bytes;              // at most the limit asked for
+    std::uint64_t offset = 0;  // where they start in the file
+};
+std::optional<FileTail> FileReadTail(const std::string& path, std::size_t limit);
+
 // True when nothing exists at the path.
 bool FileMissing(const std::string& path);
 
 // Replaces the file whole: the bytes go to a new file in the same folder, which is then
 // renamed over the old one. A crash or a failure leaves the old file as it was.
+// A symbolic link is written through to the file it points at. A file its owner may not
+// write is refused, and the new file is always readable and writable by its owner.
 FileResult FileReplace(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// The hidden name FileReplace writes its new file under before the rename: ".Name.XXXXXX".
+bool IsReplaceTempName(const std::string& fileName, const std::string& dataFileName);
+
+// Removes what writes killed before their rename left in the folder: only hidden files of
+// FileReplace's pattern for the given data files. Call it only while holding the folder's
+// instance lock, so that no running write loses its file.
+void ReplaceLeftoversRemove(const std::string& folder, std::span<const char* const> dataFiles);
 
 // Deletes the file; a missing file is no failure.
 FileResult FileErase(const std::string& path);
