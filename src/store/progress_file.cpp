@@ -277,8 +277,11 @@ std::array<std::string, kPlayers> ProgressApply(const ProgressRecord& r, Game& g
 }
 
 bool ProgressCheck(const std::string& appPath) {
-    const auto bytes = FileRead(DataFilePath(appPath, kProgressFile));
-    if (!bytes || bytes->size() < kProgressRecordSize) return false;
+    const std::string path = DataFilePath(appPath, kProgressFile);
+    const auto bytes = FileRead(path);
+    // A file that is there but cannot be read may hold a game: never take it for none.
+    if (!bytes) return !FileMissing(path);
+    if (bytes->size() < kProgressRecordSize) return false;
     return GetInt16(*bytes, 0) == -1;
 }
 

@@ -65,7 +65,8 @@ std::string ProgressFault(const ProgressRecord& record);
 // Sets the game from a sound record; returns the three SanbonMonth texts, blanks included.
 std::array<std::string, kPlayers> ProgressApply(const ProgressRecord& record, Game& game);
 
-// True when a saved game waits to be resumed. A missing or short file holds none.
+// True when a saved game waits to be resumed, or may: a file that exists but cannot be
+// read counts, so that resuming reports it. A missing or short file holds none.
 bool ProgressCheck(const std::string& appPath);
 FileResult ProgressSave(const std::string& appPath, const Game& game);
 
