@@ -12,6 +12,7 @@ enum class NameProblem {
     Empty,         // nothing left after trimming: ask again without a message
     TooLong,       // more than five characters
     Reserved,      // a computer player's name
+    Control,       // a line end, a tab or another control character: the file would split it
     NotEncodable,  // the settings file cannot hold it unchanged
 };
 
