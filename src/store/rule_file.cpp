@@ -16,9 +16,10 @@ std::optional<Bytes> RuleBytes(const std::string& appPath) {
     return bytes;
 }
 
+// The record alone: whatever follows it is never read for the settings.
 std::optional<RuleRecord> RuleRead(const std::string& appPath) {
-    const auto bytes = RuleBytes(appPath);
-    if (!bytes) return std::nullopt;
+    const auto bytes = FileReadHead(DataFilePath(appPath, kRuleFile), kRuleRecordSize);
+    if (!bytes || bytes->size() < kRuleRecordSize) return std::nullopt;
     return RuleDecode(
         std::span<const std::uint8_t, kRuleRecordSize>(bytes->data(), kRuleRecordSize));
 }
@@ -68,28 +69,26 @@ bool RuleFlagNearest(std::int16_t stored) {
     return stored < 0;
 }
 
-std::string RuleLastLine(std::span<const std::uint8_t> file) {
-    // The record's own bytes may hold a CR (a speed of 13 does), so the lines are read
-    // from behind it.
-    if (file.size() <= kRuleRecordSize) return {};
-    const auto text = file.subspan(kRuleRecordSize);
-    std::string last;
-    std::string line;
-    bool inLine = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = static_cast<char>(text[i]);
-        if (c == '\r') {
-            last = line;
-            line.clear();
-            inLine = false;
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line.push_back(c);
-            inLine = true;
-        }
+std::optional<std::string> RuleLastLine(std::span<const std::uint8_t> text, bool wholeText) {
+    // A line end at the very end closes the last line rather than opening an empty one.
+    if (!text.empty() && text.back() == '\n' && text.size() >= 2 && text[text.size() - 2] == '\r') {
+        text = text.first(text.size() - 2);
+    } else if (!text.empty() && text.back() == '\r') {
+        text = text.first(text.size() - 1);
     }
-    if (inLine) last = line;  // a last line without its line end still counts
-    return last;
+    const auto cr = std::find(text.rbegin(), text.rend(), std::uint8_t{'\r'});
+    std::span<const std::uint8_t> line;
+    if (cr == text.rend()) {
+        // The line may begin before the bytes given: longer than any name can be.
+        if (!wholeText) return std::nullopt;
+        line = text;
+    } else {
+        line = text.subspan(static_cast<std::size_t>(text.rend() - cr));
+        // An LF right after the CR belongs to that line end.
+        if (!line.empty() && line.front() == '\n') line = line.subspan(1);
+    }
+    if (line.size() > kRuleNameLineLimit) return std::nullopt;
+    return std::string(line.begin(), line.end());
 }
 
 std::optional<bool> FirstRunRead(const std::string& appPath) {
@@ -99,11 +98,16 @@ std::optional<bool> FirstRunRead(const std::string& appPath) {
 }
 
 std::optional<std::string> PlayerNameRead(const std::string& appPath) {
-    const auto bytes = RuleBytes(appPath);
-    if (!bytes) return std::nullopt;
-    const std::string line = RuleLastLine(*bytes);
-    // A name the file holds in a broken form comes back empty rather than garbled.
-    return Utf8FromCp932(line).value_or(std::string());
+    // Enough for the longest name line and the line ends on both sides of it.
+    const auto tail = FileReadTail(DataFilePath(appPath, kRuleFile), kRuleNameLineLimit + 4);
+    if (!tail || tail->offset + tail->bytes.size() < kRuleRecordSize) return std::nullopt;
+    // The record's own bytes may hold a CR (a speed of 13 does), so lines start behind it.
+    std::span<const std::uint8_t> text(tail->bytes);
+    if (tail->offset < kRuleRecordSize) text = text.subspan(kRuleRecordSize - tail->offset);
+    const auto line = RuleLastLine(text, tail->offset <= kRuleRecordSize);
+    // A line that is no name in code page 932 comes back empty rather than garbled.
+    if (!line) return std::string();
+    return Utf8FromCp932(*line).value_or(std::string());
 }
 
 bool OptionRead(const std::string& appPath, Game& game) {
@@ -127,6 +131,12 @@ FileResult PlayerNameWrite(const std::string& appPath, const std::string& name) 
     const std::string path = DataFilePath(appPath, kRuleFile);
     auto bytes = RuleBytes(appPath);
     if (!bytes) return {std::string("ファイル「") + kRuleFile + "」を読み込めませんでした。"};
+    // A damaged last line without its line end must not swallow the name.
+    if (bytes->size() > kRuleRecordSize && bytes->back() != '\r' &&
+        !(bytes->back() == '\n' && (*bytes)[bytes->size() - 2] == '\r')) {
+        bytes->push_back('\r');
+        bytes->push_back('\n');
+    }
     bytes->insert(bytes->end(), encoded->begin(), encoded->end());
     bytes->push_back('\r');
     bytes->push_back('\n');

@@ -36,14 +36,22 @@ RuleRecord RuleDecode(std::span<const std::uint8_t, kRuleRecordSize> bytes);
 std::int16_t RuleSpeedNearest(std::int16_t stored);
 bool RuleFlagNearest(std::int16_t stored);
 
-// The last line of the text behind the record, undecoded; empty when there is none.
-// A line ends at CR, and an LF right after a CR belongs to that line end.
-std::string RuleLastLine(std::span<const std::uint8_t> file);
+// The longest name line read back, surrounding blanks included: a name is at most ten
+// bytes, so a longer last line is damage and reads as no name at all.
+inline constexpr std::size_t kRuleNameLineLimit = 64;
+
+// The last line of text behind the record, undecoded; empty when there is none. A line
+// ends at CR, and an LF right after a CR belongs to that line end. `text` is the end of
+// that text, all of it when wholeText. Nothing when the line is longer than
+// kRuleNameLineLimit or may begin before the bytes given.
+std::optional<std::string> RuleLastLine(std::span<const std::uint8_t> text, bool wholeText);
 
 // Reads. Nothing when the file is missing, shorter than the record or unreadable: the
 // caller shows kRuleMissingMessage and ends.
 std::optional<bool> FirstRunRead(const std::string& appPath);
-std::optional<std::string> PlayerNameRead(const std::string& appPath);  // UTF-8, untrimmed
+// UTF-8, untrimmed; only the end of the file is read. A last line that is too long or not
+// code page 932 reads as empty, which is no name.
+std::optional<std::string> PlayerNameRead(const std::string& appPath);
 bool OptionRead(const std::string& appPath, Game& game);
 std::optional<double> DisplayWaitRead(const std::string& appPath);  // seconds
 

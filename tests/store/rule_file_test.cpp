@@ -142,18 +142,67 @@ TEST(RuleFile, NameIsTheLastLineBehindTheRecord) {
         {"\r\nabc\r\nxyz\r\n", "xyz"},  // appended twice: the last one wins
         {"\r\nabc", "abc"},             // a last line without its line end
         {"\rab\rcd\r", "cd"},           // a bare CR ends a line too
+        {"\r\nabc\r\n\r\n", ""},         // an empty line after the name is the last line
+        {"\r\nab\ncd\r\n", "ab\ncd"},    // a bare LF ends nothing
     };
     for (const Case& c : cases) {
         Bytes file = kShipped;
         file.resize(kRuleRecordSize);
         file.insert(file.end(), c.text.begin(), c.text.end());
-        EXPECT_EQ(RuleLastLine(file), c.name) << c.text;
+        const Bytes text(file.begin() + kRuleRecordSize, file.end());
+        EXPECT_EQ(RuleLastLine(text, true), c.name) << c.text;
+        TempFolder folder;
+        folder.Write("Rule", file);
+        EXPECT_EQ(PlayerNameRead(folder.path()), c.name) << c.text;
     }
     // A CR inside the record (a speed of 13) must not cut a line out of the record.
+    TempFolder folder;
     Bytes file = kShipped;
     file[0] = '\r';
     file.resize(kRuleRecordSize);
-    EXPECT_EQ(RuleLastLine(file), "");
+    folder.Write("Rule", file);
+    EXPECT_EQ(PlayerNameRead(folder.path()), "");
+}
+
+// Only the end of the file is read: a damaged or huge tail is no name, and a name behind
+// a huge text is still found.
+TEST(RuleFile, DamagedOrHugeLastLineIsNoName) {
+    const std::string hugeLine(3'000'000, 'x');
+    struct Case {
+        std::string text;  // behind the record
+        std::string name;
+    };
+    const Case cases[] = {
+        {"\r\n\x96\xBC\r\n" + std::string(1, '\0'), std::string(1, '\0')},  // NUL: decoded,
+        {"\r\n" + std::string(8, '\0'), std::string(8, '\0')},  // the name rules refuse it
+        {"\r\n" + std::string(65, 'a'), ""},                   // longer than any name line
+        {"\r\n" + std::string(64, 'a') + "\r\n", std::string(64, 'a')},
+        {"\r\n" + hugeLine, ""},
+        {"\r\n" + hugeLine + "\r\n\x96\xBC\r\n", "名"},
+        {"\r\n\x81\r\n", ""},  // a lead byte without its trail: not code page 932
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        Bytes file = kShipped;
+        file[16] = file[17] = 0;
+        file.insert(file.end(), c.text.begin(), c.text.end());
+        folder.Write("Rule", file);
+        EXPECT_EQ(PlayerNameRead(folder.path()), c.name) << c.text.size();
+        EXPECT_EQ(FirstRunRead(folder.path()), false);
+    }
+}
+
+// The name goes on a line of its own even behind a damaged last line without a line end.
+TEST(RuleFile, NameWrittenBehindADamagedLineIsReadBack) {
+    TempFolder folder;
+    Bytes file = kShipped;
+    file.insert(file.end(), {'a', 'b', '\r', '\n', 0, 0});
+    folder.Write("Rule", file);
+    ASSERT_TRUE(PlayerNameWrite(folder.path(), "名").ok());
+    EXPECT_EQ(PlayerNameRead(folder.path()), "名");
+    Bytes expected = file;
+    expected.insert(expected.end(), {'\r', '\n', 0x96, 0xBC, '\r', '\n'});
+    EXPECT_EQ(folder.Read("Rule"), expected);
 }
 
 TEST(RuleFile, MissingOrShortFileCannotBeRead) {
