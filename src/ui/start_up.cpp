@@ -13,8 +13,11 @@
 #include <cstdlib>
 
 #include "com/card_priority.h"
+#include "store/config_file.h"
+#include "store/file_bytes.h"
 #include "store/player_name.h"
 #include "store/progress_file.h"
+#include "store/record_file.h"
 #include "store/rule_file.h"
 #include "ui/form1.h"
 
@@ -34,6 +37,9 @@ std::string AppPathOf(std::string folder) {
     if (!folder.empty() && folder.back() == '/') folder.pop_back();
     return folder;
 }
+
+// Every file the program writes with FileReplace, for the leftovers of killed writes.
+constexpr const char* kDataFiles[] = {kProgressFile, kRuleFile, kRecordFile, kConfigFile};
 
 void RuleMissing(StartUpDialogs& dialogs) {
     dialogs.Message("エラー", kRuleMissingMessage, BoxIcon::None);
@@ -130,6 +136,13 @@ std::optional<std::string> NameEntry(StartUpDialogs& dialogs) {
                                 "これらは、コンピュータプレイヤーの名前として既に使われています。",
                                 BoxIcon::Stop);
                 break;
+            case NameProblem::Control:
+                // The settings file keeps the name as a line: a line end would cut it.
+                dialogs.Message("注意",
+                                "この名前には、改行やタブなどの制御文字が含まれています。\n"
+                                "別の文字で入力してください。",
+                                BoxIcon::Stop);
+                break;
             case NameProblem::NotEncodable:
                 // The settings file could not give such a name back unchanged.
                 dialogs.Message("注意",
@@ -155,30 +168,38 @@ bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& pl
     }
     game.AppPath = AppPathOf(place.programFolder);
 
+    ReplaceLeftoversRemove(game.AppPath, kDataFiles);
+
     const std::optional<bool> firstRun = FirstRunRead(game.AppPath);
     if (!firstRun) {
         RuleMissing(dialogs);
         return false;
     }
-    if (*firstRun) {
-        const std::optional<std::string> name = NameEntry(dialogs);
-        if (!name) return false;
-        game.PlayerNames[0] = *name;
-        // A name that cannot be stored is asked again at the next start; this run goes on.
-        FileResult written = PlayerNameWrite(game.AppPath, *name);
-        if (written.ok()) written = FirstRunClear(game.AppPath);
-        if (!written.ok()) dialogs.Message("エラー", written.error, BoxIcon::Stop);
-    } else {
+    std::string storedName;
+    if (!*firstRun) {
         const std::optional<std::string> name = PlayerNameRead(game.AppPath);
         if (!name) {
             RuleMissing(dialogs);
             return false;
         }
-        game.PlayerNames[0] = NameTrim(*name);
+        storedName = NameTrim(*name);
+    }
+    // A stored line that is no name (damaged, or never written) is asked for again.
+    if (*firstRun || PlayerNameCheck(storedName) != NameProblem::None) {
+        const std::optional<std::string> name = NameEntry(dialogs);
+        if (!name) return false;
+        game.PlayerNames[0] = *name;
+        // A name that cannot be stored is asked again at the next start; this run goes on.
+        FileResult written = PlayerNameWrite(game.AppPath, *name);
+        if (written.ok() && *firstRun) written = FirstRunClear(game.AppPath);
+        if (!written.ok()) dialogs.Message("エラー", written.error, BoxIcon::Stop);
+    } else {
+        game.PlayerNames[0] = storedName;
     }
     game.PlayerNames[1] = "助三郎";
     game.PlayerNames[2] = "格之進";
 
+    // A saved game that cannot be read stays offered, so that resuming says why.
     form.ResumeItem->setEnabled(ProgressCheck(game.AppPath));
     CardPriorityMake(game);
 

@@ -11,6 +11,8 @@
 #include <deque>
 #include <filesystem>
 #include <thread>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "modal.h"
 #include "store/file_settings.h"
@@ -63,6 +65,9 @@ const std::string kReserved =
     "これらは、コンピュータプレイヤーの名前として既に使われています。|stop";
 const std::string kNotEncodable =
     "注意|この名前には、使えない文字が含まれています。\n別の文字で入力してください。|stop";
+const std::string kControl =
+    "注意|この名前には、改行やタブなどの制御文字が含まれています。\n"
+    "別の文字で入力してください。|stop";
 const std::string kMissing = "エラー|必要なファイルが見つかりません。";
 
 }  // namespace
@@ -74,11 +79,13 @@ class StartUpTest : public QObject {
 
     void nameEntryAsksUntilTheNameIsGood() {
         ScriptedDialogs dialogs(
-            {"六文字の名前", "助三郎", "  格之進 ", "   ", "猫😀", "\u3000五文字名前  "});
+            {"六文字の名前", "助三郎", "  格之進 ", "   ", "猫😀", "ab\rcd", "a\tb", "\x01", "a\x7F",
+             "\u3000五文字名前  "});
         QCOMPARE(NameEntry(dialogs), std::optional<std::string>("五文字名前"));
-        QCOMPARE(dialogs.asked, 6);
+        QCOMPARE(dialogs.asked, 10);
         QCOMPARE(dialogs.messages,
-                 (std::vector<std::string>{kTooLong, kReserved, kReserved, kNotEncodable}));
+                 (std::vector<std::string>{kTooLong, kReserved, kReserved, kNotEncodable,
+                                           kControl, kControl, kControl, kControl}));
     }
 
     void firstRunStoresTheName() {
@@ -128,6 +135,99 @@ class StartUpTest : public QObject {
         QCOMPARE(folder.Read("Rule"), rule);
     }
 
+    // A last line that is no name is asked for again, as on a first run; the new name is
+    // read back at the next start without a question.
+    void damagedStoredNameIsAskedAgain_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("NUL appended") << QByteArray("\r\n\x96\xBC\r\n\0", 7);
+        QTest::newRow("eight NULs") << QByteArray("\r\n\0\0\0\0\0\0\0\0", 10);
+        QTest::newRow("empty last line") << QByteArray("\r\nab\r\n\r\n");
+        QTest::newRow("too long") << QByteArray("\r\nabcdef\r\n");
+        QTest::newRow("tab") << QByteArray("\r\na\tb\r\n");
+        QTest::newRow("not Shift-JIS") << QByteArray("\r\n\x81\r\n");
+        QTest::newRow("a computer's name") << QByteArray("\r\n\x8F\x95\x8E\x4F\x98\x59\r\n");
+        QTest::newRow("megabytes appended") << QByteArray("\r\nab\r\n") + QByteArray(4 << 20, 'x');
+    }
+
+    void damagedStoredNameIsAskedAgain() {
+        QFETCH(QByteArray, tail);
+        test::TempFolder folder;
+        auto rule = kShippedRule;
+        rule[16] = rule[17] = 0;
+        rule.resize(18);
+        rule.insert(rule.end(), tail.begin(), tail.end());
+        folder.Write("Rule", rule);
+        {
+            Game game;
+            Form1 form;
+            InstanceLock lock(folder.File("lock"));
+            ScriptedDialogs dialogs({"名人"});
+            QVERIFY(StartUp(game, form, lock, PlaceIn(folder), dialogs));
+            QCOMPARE(dialogs.asked, 1);
+            QCOMPARE(game.PlayerNames[0], std::string("名人"));
+        }
+        Game game;
+        Form1 form;
+        InstanceLock lock(folder.File("lock"));
+        ScriptedDialogs dialogs;
+        QVERIFY(StartUp(game, form, lock, PlaceIn(folder), dialogs));
+        QCOMPARE(dialogs.asked, 0);
+        QCOMPARE(game.PlayerNames[0], std::string("名人"));
+        QCOMPARE(folder.Read("Rule")[16], std::uint8_t{0});
+    }
+
+    // Cancelling the repeated question ends the program and leaves the file alone.
+    void damagedStoredNameCancelledWritesNothing() {
+        test::TempFolder folder;
+        auto rule = kShippedRule;
+        rule[16] = rule[17] = 0;
+        rule.push_back(0);
+        folder.Write("Rule", rule);
+        Game game;
+        Form1 form;
+        InstanceLock lock(folder.File("lock"));
+        ScriptedDialogs dialogs;
+        QVERIFY(!StartUp(game, form, lock, PlaceIn(folder), dialogs));
+        QCOMPARE(dialogs.asked, 1);
+        QCOMPARE(folder.Read("Rule"), rule);
+    }
+
+    // A saved game that is there but cannot be read stays offered; resuming says so and
+    // leaves the game idle, and a new game warns of it first. A folder in its place cannot
+    // be read even by root; a file of mode 000 only by an ordinary user.
+    void unreadableSavedGameIsOfferedAndReported_data() {
+        QTest::addColumn<bool>("asFolder");
+        QTest::newRow("a folder") << true;
+        QTest::newRow("mode 000") << false;
+    }
+
+    void unreadableSavedGameIsOfferedAndReported() {
+        QFETCH(bool, asFolder);
+        if (!asFolder && ::geteuid() == 0) QSKIP("root reads a file of mode 000");
+        test::TempFolder folder;
+        auto rule = kShippedRule;
+        rule[16] = rule[17] = 0;
+        rule.insert(rule.end(), {'a', 'b', '\r', '\n'});
+        folder.Write("Rule", rule);
+        if (asFolder) {
+            std::filesystem::create_directory(folder.File("Progress"));
+        } else {
+            folder.Write("Progress", std::vector<std::uint8_t>(kProgressFileSize, 0xFF));
+            ::chmod(folder.File("Progress").c_str(), 0);
+        }
+        Game game;
+        Form1 form;
+        InstanceLock lock(folder.File("lock"));
+        ScriptedDialogs dialogs;
+        QVERIFY(StartUp(game, form, lock, PlaceIn(folder), dialogs));
+        QVERIFY(form.ResumeItem->isEnabled());
+
+        FileProgress progress(folder.path());
+        QVERIFY(progress.ProgressCheck());  // the new game's saved-data warning comes
+        QCOMPARE(progress.ProgressLoad(game), std::string(kProgressUnreadableMessage));
+        QCOMPARE(game.GameState, std::int16_t{kStateNoGame});
+    }
+
     void refusalsEndBeforeAnyWindow_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
@@ -167,6 +267,8 @@ class StartUpTest : public QObject {
     void secondInstanceRefusedUntilTheFirstDies() {
         test::TempFolder folder;
         folder.Write("Rule", kShippedRule);
+        // A write killed before its rename left this; only the lock's holder may remove it.
+        folder.Write(".Progress.a1B2c3", {1});
         const std::string lockPath = folder.File("lock");
         QProcess first;
         first.start(QCoreApplication::applicationFilePath(),
@@ -182,6 +284,7 @@ class StartUpTest : public QObject {
             QVERIFY(!StartUp(game, form, lock, PlaceIn(folder), dialogs));
             QCOMPARE(dialogs.messages,
                      std::vector<std::string>{"注意|すもらき for Win は複数起動できません。"});
+            QVERIFY(std::filesystem::exists(folder.File(".Progress.a1B2c3")));
         }
 
         ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
@@ -194,6 +297,7 @@ class StartUpTest : public QObject {
         ScriptedDialogs dialogs({"名人"});
         QVERIFY(StartUp(game, form, lock, PlaceIn(folder), dialogs));
         QVERIFY(dialogs.messages.empty());
+        QVERIFY(!std::filesystem::exists(folder.File(".Progress.a1B2c3")));
     }
 
     void nameBoxAsksWithItsTitleAndPrompt() {
