@@ -17,6 +17,7 @@
 #include "ui/qt_table.h"
 #include "ui/record_room.h"
 #include "ui/record_room_call.h"
+#include "ui/session_end.h"
 #include "ui/start_up.h"
 
 int main(int argc, char** argv) {
@@ -54,5 +55,6 @@ int main(int argc, char** argv) {
     hana::GameResumeSteps resumeSteps;
     hana::GameMenu gameMenu(form, game, table, progress, resumeSteps,
                             [&controller] { controller.NewGame(); });
+    hana::EndGameOnSessionEnd(app, gameMenu);
     return app.exec();
 }

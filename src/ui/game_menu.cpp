@@ -1,6 +1,7 @@
 #include "ui/game_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
 
@@ -81,6 +82,8 @@ GameMenu::GameMenu(Form1& form, Game& game, Table& table, ProgressFile& progress
     connect(form_.NewGameItem, &QAction::triggered, this, &GameMenu::NewGameClick);
     connect(form_.ResumeItem, &QAction::triggered, this, &GameMenu::ResumeClick);
     form_.installEventFilter(this);
+    pendingTimer_.setInterval(100);
+    connect(&pendingTimer_, &QTimer::timeout, this, &GameMenu::PendingEndTry);
 }
 
 void GameMenu::NewGameClick() {
@@ -91,8 +94,49 @@ void GameMenu::ResumeClick() {
     SavedGameResume(game_, table_, dialogs_, progress_, steps_);
 }
 
+void GameMenu::EndWithoutAsking() {
+    pending_ = PendingEnd::Silent;
+    PendingEndTry();
+    if (pending_ != PendingEnd::None) pendingTimer_.start();
+}
+
+void GameMenu::PendingEndTry() {
+    // Mid-cycle the game cannot be saved as it stands; the timer comes back.
+    if (game_.GameState != kStatePlaying && game_.GameState != kStateNoGame) return;
+    if (pending_ == PendingEnd::Ask) {
+        // The question waits until no other window is in front of the table.
+        if (QApplication::activeModalWidget() != nullptr) return;
+        pending_ = PendingEnd::None;
+        pendingTimer_.stop();
+        form_.close();
+    } else if (pending_ == PendingEnd::Silent) {
+        pending_ = PendingEnd::None;
+        pendingTimer_.stop();
+        if (game_.GameState == kStatePlaying) {
+            if (const std::string error = progress_.ProgressSave(game_); !error.empty()) {
+                // Ending now would lose the game: say why and stay.
+                dialogs_.FileError(error);
+                return;
+            }
+        }
+        endDecided_ = true;
+        form_.close();
+        // Windows in front of the table end with it.
+        QCoreApplication::quit();
+    }
+}
+
 bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &form_ && event->type() == QEvent::Close) {
+    if (watched == &form_ && event->type() == QEvent::Close && !endDecided_) {
+        if (game_.GameState == kStateTurnCycle || game_.GameState == kStateChooseField) {
+            // Remembered, and asked as soon as the game waits for the human.
+            if (pending_ == PendingEnd::None) {
+                pending_ = PendingEnd::Ask;
+                pendingTimer_.start();
+            }
+            event->ignore();
+            return true;
+        }
         if (!ProgramEndConfirm(game_, dialogs_, progress_)) {
             event->ignore();
             return true;

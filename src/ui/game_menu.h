@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 #include "core/game.h"
@@ -45,6 +46,11 @@ class GameMenu final : public QObject {
     void NewGameClick();
     void ResumeClick();
 
+    // The desktop session ends or the program is told to stop: a game under way is saved
+    // as "終了(&Q)" → はい saves it, without a question, and the program ends. During a
+    // turn cycle or the field choice this waits until the game waits for the human.
+    void EndWithoutAsking();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,6 +62,14 @@ class GameMenu final : public QObject {
     ResumeSteps& steps_;
     std::function<void()> newGame_;
     QtMenuDialogs dialogs_;
+
+    // A close that came while the game could not stop, carried out once it can: Ask puts
+    // the save question, Silent saves without one.
+    enum class PendingEnd { None, Ask, Silent };
+    void PendingEndTry();
+    PendingEnd pending_ = PendingEnd::None;
+    QTimer pendingTimer_;
+    bool endDecided_ = false;  // the next close goes through without a question
 };
 
 }  // namespace hana

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QtTest>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "ui/form1.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
+#include "ui/session_end.h"
 
 using namespace hana;
 
@@ -184,6 +186,70 @@ class GameMenuTest : public QObject {
                 QCOMPARE(asked.defaultButton, QMessageBox::Yes);
             }
         }
+    }
+
+    // A close during the computers' turns or the field choice is kept, and the save
+    // question comes once the game waits for the human's card; it is asked only once.
+    void closeMidCycleIsAskedWhenTheHumanIsToPlay() {
+        for (std::int16_t midState : {kStateTurnCycle, kStateChooseField}) {
+            Table1 t(false, midState);
+            test::BoxAnswerer boxes(QMessageBox::Cancel);
+            t.form.close();
+            QTest::qWait(300);
+            QVERIFY(t.form.isVisible());
+            QCOMPARE(boxes.asked.size(), 0u);
+
+            t.game.GameState = kStatePlaying;
+            QTRY_COMPARE(boxes.asked.size(), 1u);
+            QCOMPARE(boxes.asked[0].text, kSaveQuestion);
+            QVERIFY(t.form.isVisible());  // キャンセル keeps the game
+
+            t.game.GameState = midState;  // the next cycle: nothing remembered any more
+            QTest::qWait(300);
+            t.game.GameState = kStatePlaying;
+            QTest::qWait(300);
+            QCOMPARE(boxes.asked.size(), 1u);
+        }
+        // A game that ended meanwhile leaves nothing to ask about: the program ends.
+        Table1 t(false, kStateTurnCycle);
+        test::BoxAnswerer boxes(QMessageBox::Cancel);
+        t.form.close();
+        t.game.GameState = kStateNoGame;
+        QTRY_VERIFY(!t.form.isVisible());
+        QCOMPARE(boxes.asked.size(), 0u);
+    }
+
+    // SIGTERM (a logout, a shutdown) saves the game waiting for the human without a
+    // question and ends; mid-cycle it saves as soon as the cycle is over.
+    void terminationSavesWithoutAsking() {
+        for (std::int16_t state : {kStatePlaying, kStateTurnCycle, kStateNoGame}) {
+            Table1 t(false, state);
+            test::BoxAnswerer boxes(QMessageBox::Cancel);
+            TerminationSignal terminated;
+            connect(&terminated, &TerminationSignal::received, &t.menu,
+                    &GameMenu::EndWithoutAsking);
+            ::raise(SIGTERM);
+            if (state == kStateTurnCycle) {
+                QTest::qWait(300);
+                QVERIFY(t.form.isVisible());
+                QVERIFY(!std::filesystem::exists(t.folder.File("Progress")));
+                t.game.GameState = kStatePlaying;
+            }
+            QTRY_VERIFY(!t.form.isVisible());
+            QCOMPARE(boxes.asked.size(), 0u);
+            if (state == kStateNoGame) {
+                QVERIFY(!std::filesystem::exists(t.folder.File("Progress")));
+            } else {
+                QCOMPARE(t.folder.Read("Progress"), ProgressFileBytes(t.game));
+            }
+        }
+        // A save that fails says why, and the game stays on the table.
+        Table1 t(false, kStatePlaying, true);
+        test::BoxAnswerer boxes(QMessageBox::Ok);
+        t.menu.EndWithoutAsking();
+        QCOMPARE(boxes.asked.size(), 1u);
+        QCOMPARE(boxes.asked[0].title, QStringLiteral("エラー"));
+        QVERIFY(t.form.isVisible());
     }
 
     void resumeRestoresTheSage() {
