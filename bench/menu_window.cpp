@@ -13,8 +13,6 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), {QStringLiteral("IPAPMincho")});
-
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("すもらき"));
     QMenuBar* bar = window.menuBar();
@@ -40,7 +38,8 @@ int main(int argc, char** argv) {
     table->setFixedSize(1000, 680);
     auto* label = new QLabel(QStringLiteral("ベンチ： 0貫 0点    助三郎： 0貫 0点    格之進： 0貫 0点"),
                              table);
-    QFont mincho(QStringLiteral("ＭＳ Ｐ明朝"));
+    // The cheapest way to a Mincho label: the installed face by its own name.
+    QFont mincho(QStringLiteral("IPAPMincho"));
     mincho.setPointSize(12);
     mincho.setBold(true);
     label->setFont(mincho);

@@ -26,7 +26,11 @@ double NominalSize(double n, double twips, bool exact) {
 
 QFont NominalFont(const QString& face, double n, bool bold, bool exact) {
     const double size = std::max(1.0, NominalSize(n, TwipsPerPixel(), exact));
-    QFont font(face);
+    // Asked for by the installed face that stands in for it: a face name no font carries
+    // sends Qt through a sort of every installed font for fallbacks before it tries the
+    // substitute, a tenth of the whole start-up (asking whether the named face exists
+    // costs as much again).
+    QFont font(QFont::substitute(face));
     font.setPointSizeF(size);
     font.setBold(bold);
     return font;
