@@ -100,9 +100,16 @@ void GameMenu::EndWithoutAsking() {
     if (pending_ != PendingEnd::None) pendingTimer_.start();
 }
 
+bool GameMenu::GameCanStop() const {
+    if (game_.GameState == kStateNoGame) return true;
+    // The rules disable the table while they deal or the computers play; a new game's
+    // deal runs while the old game's state still reads as waiting for the human.
+    return game_.GameState == kStatePlaying && form_.isEnabled();
+}
+
 void GameMenu::PendingEndTry() {
     // Mid-cycle the game cannot be saved as it stands; the timer comes back.
-    if (game_.GameState != kStatePlaying && game_.GameState != kStateNoGame) return;
+    if (!GameCanStop()) return;
     if (pending_ == PendingEnd::Ask) {
         // The question waits until no other window is in front of the table.
         if (QApplication::activeModalWidget() != nullptr) return;
@@ -128,7 +135,7 @@ void GameMenu::PendingEndTry() {
 
 bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &form_ && event->type() == QEvent::Close && !endDecided_) {
-        if (game_.GameState == kStateTurnCycle || game_.GameState == kStateChooseField) {
+        if (!GameCanStop()) {
             // Remembered, and asked as soon as the game waits for the human.
             if (pending_ == PendingEnd::None) {
                 pending_ = PendingEnd::Ask;

@@ -66,6 +66,8 @@ class GameMenu final : public QObject {
     // A close that came while the game could not stop, carried out once it can: Ask puts
     // the save question, Silent saves without one.
     enum class PendingEnd { None, Ask, Silent };
+    // The game waits for the human's card, or there is none: it can be saved or left.
+    bool GameCanStop() const;
     void PendingEndTry();
     PendingEnd pending_ = PendingEnd::None;
     QTimer pendingTimer_;

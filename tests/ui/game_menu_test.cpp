@@ -210,6 +210,18 @@ class GameMenuTest : public QObject {
             QTest::qWait(300);
             QCOMPARE(boxes.asked.size(), 1u);
         }
+        // A new game dealing over the old one: the state still says the human is to play,
+        // but the table is disabled until the deal is done.
+        {
+            Table1 t(false, kStatePlaying);
+            test::BoxAnswerer boxes(QMessageBox::Cancel);
+            t.form.setEnabled(false);
+            t.form.close();
+            QTest::qWait(300);
+            QCOMPARE(boxes.asked.size(), 0u);
+            t.form.setEnabled(true);
+            QTRY_COMPARE(boxes.asked.size(), 1u);
+        }
         // A game that ended meanwhile leaves nothing to ask about: the program ends.
         Table1 t(false, kStateTurnCycle);
         test::BoxAnswerer boxes(QMessageBox::Cancel);
