@@ -193,9 +193,12 @@ void ReplaceLeftoversRemove(const std::string& folder, std::span<const char* con
 }
 
 FileResult FileErase(const std::string& path) {
+    // A link stays and the file it names goes, so the next write starts that file afresh
+    // instead of leaving it stale behind a new plain file.
+    const std::optional<std::filesystem::path> target = WriteTarget(path);
     std::error_code ec;
-    std::filesystem::remove(path, ec);
-    if (ec) {
+    if (target) std::filesystem::remove(*target, ec);
+    if (!target || ec) {
         return {"ファイル「" + std::filesystem::path(path).filename().string() +
                 "」を消去できませんでした。"};
     }

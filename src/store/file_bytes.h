@@ -50,7 +50,8 @@ bool IsReplaceTempName(const std::string& fileName, const std::string& dataFileN
 // instance lock, so that no running write loses its file.
 void ReplaceLeftoversRemove(const std::string& folder, std::span<const char* const> dataFiles);
 
-// Deletes the file; a missing file is no failure.
+// Deletes the file; a missing file is no failure. A symbolic link is followed: the file it
+// names is deleted and the link stays for the next write.
 FileResult FileErase(const std::string& path);
 
 // 16-bit little-endian integers at byte offsets, as every data file stores them.

@@ -65,6 +65,14 @@ TEST(FileReplace, SymbolicLinkIsWrittenThroughToItsTarget) {
     EXPECT_TRUE(fs::is_symlink(folder.File("hop")));
     EXPECT_EQ(folder.Read("real/Progress.keep"), Bytes({7, 8}));
 
+    // Erasing goes through the link too; the next write recreates the target.
+    ASSERT_TRUE(FileErase(folder.File("Progress")).ok());
+    EXPECT_TRUE(fs::is_symlink(folder.File("Progress")));
+    EXPECT_FALSE(fs::exists(folder.File("real/Progress.keep")));
+    ASSERT_TRUE(FileReplace(folder.File("Progress"), Bytes{9}).ok());
+    EXPECT_TRUE(fs::is_symlink(folder.File("Progress")));
+    EXPECT_EQ(folder.Read("real/Progress.keep"), Bytes({9}));
+
     // A loop of links is refused rather than replaced by a plain file.
     fs::create_symlink(folder.File("loop2"), folder.File("loop1"));
     fs::create_symlink(folder.File("loop1"), folder.File("loop2"));
