@@ -108,3 +108,20 @@ awk -v g="$game_ms" -v f="$floor_ms" -v gk="$game_kib" -v fk="$floor_kib" \
     'BEGIN { printf "against the empty window: time %.2f (target <= 1.50), memory +%.1f MiB (target <= +20)\n", g / f, (gk - fk) / 1024 }'
 awk -v g="$game_ms" -v f="$menu_ms" -v gk="$game_kib" -v fk="$menu_kib" \
     'BEGIN { printf "against the menu window:  time %.2f (target <= 1.05), memory +%.1f MiB\n", g / f, (gk - fk) / 1024 }'
+
+# On a loaded machine the wall clock wanders by more than the differences sought; the
+# instructions each program executes from launch to its shown window do not.
+# INSTRUCTIONS=1 counts them once each under callgrind (about a minute).
+if [ "${INSTRUCTIONS:-0}" = 1 ]; then
+    count() {
+        (cd "$(dirname "$1")" && SUMORAKI_EXIT_WHEN_SHOWN=1 DISPLAY="$display" \
+            valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null) |
+            sed -n 's/.*Collected : //p' | sort -n | tail -n 1
+    }
+    floor_ir="$(count "$work/floor/empty_window")"
+    menu_ir="$(count "$work/menu/menu_window")"
+    game_ir="$(count "$work/game/sumoraki")"
+    awk -v f="$floor_ir" -v m="$menu_ir" -v g="$game_ir" 'BEGIN {
+        printf "instructions to shown (millions): empty %.1f, menu %.1f, sumoraki %.1f\n", f / 1e6, m / 1e6, g / 1e6
+        printf "instruction ratios: against the empty window %.3f, against the menu window %.3f\n", g / f, g / m }'
+fi

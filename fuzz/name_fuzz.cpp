@@ -1,5 +1,6 @@
-// The player's name as start-up reads it: the last line of the settings file, from
+// The player's name as start-up reads it: the last line of the settings file's text, from
 // Shift-JIS (code page 932) to UTF-8, trimmed and checked against the name rules.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -31,8 +32,9 @@ bool ValidUtf8(const std::string& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string line = hana::RuleLastLine(std::span<const std::uint8_t>(data, size));
-    const auto name = hana::Utf8FromCp932(line);
+    const auto line = hana::RuleLastLine(std::span<const std::uint8_t>(data, size), true);
+    if (!line) return 0;
+    const auto name = hana::Utf8FromCp932(*line);
     if (!name) return 0;
     FUZZ_REQUIRE(ValidUtf8(*name), "decoded name is not UTF-8");
     // Text that came from the code page goes back to it, and reads the same again.
@@ -48,5 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      (hana::NameLength(trimmed) >= 1 &&
                       hana::NameLength(trimmed) <= hana::kPlayerNameMaxLength),
                  "a name of " + std::to_string(hana::NameLength(trimmed)) + " characters passed");
+    // A name that passes is one line of the file, now and at every later start.
+    FUZZ_REQUIRE(problem != hana::NameProblem::None ||
+                     std::none_of(trimmed.begin(), trimmed.end(),
+                                  [](char c) {
+                                      const auto u = static_cast<unsigned char>(c);
+                                      return u < 0x20 || u == 0x7F;
+                                  }),
+                 "a name with a control character passed");
     return 0;
 }

@@ -17,8 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(speed >= 0 && speed <= 300, "speed out of range: " + std::to_string(speed));
         hana::RuleFlagNearest(record.OneClickPlay);
     }
-    const std::string line = hana::RuleLastLine(file);
-    FUZZ_REQUIRE(line.size() <= size, "last line longer than the file");
-    FUZZ_REQUIRE(line.find('\r') == std::string::npos, "line end inside the last line");
+    const auto text = file.subspan(std::min(size, hana::kRuleRecordSize));
+    const auto line = hana::RuleLastLine(text, true);
+    if (line) {
+        FUZZ_REQUIRE(line->size() <= hana::kRuleNameLineLimit, "last line over the limit");
+        FUZZ_REQUIRE(line->find('\r') == std::string::npos, "line end inside the last line");
+    }
+    // Start-up reads only the end of the file: it must find the same line as the whole.
+    const std::size_t window = std::min(text.size(), hana::kRuleNameLineLimit + 4);
+    const auto fromTail = hana::RuleLastLine(text.last(window), window == text.size());
+    FUZZ_REQUIRE(fromTail == line, "the tail read another last line than the whole text");
     return 0;
 }
