@@ -44,7 +44,7 @@ TEST(FileReplace, OwnerPermissionsAreRespectedAndNeverLockTheOwnerOut) {
         const FileResult result = FileReplace(folder.File("Rule"), Bytes{4, 5});
         EXPECT_EQ(result.ok(), c.written) << std::oct << c.before;
         EXPECT_EQ(ModeOf(folder.File("Rule")), c.after) << std::oct << c.before;
-        ::chmod(folder.File("Rule"). c_str(), 0600);
+        ::chmod(folder.File("Rule").c_str(), 0600);
         EXPECT_EQ(folder.Read("Rule"), c.written ? Bytes({4, 5}) : Bytes({1, 2, 3}));
         if (!c.written) {
             EXPECT_NE(result.error.find("「Rule」は書き込みが許可されていない"), std::string::npos);
