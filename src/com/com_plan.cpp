@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "com/com_lookup.h"
+#include "core/dekiyaku_cards.h"
 #include "core/fatal.h"
-#include "play/dekiyaku.h"
 
 namespace hana {
 
@@ -32,7 +32,11 @@ int PlanToriCount(const Game& game, int player, std::span<const FudaCode> list) 
     return count;
 }
 
-void PlanJudge(Game& game, int plan, FudaSet cards, const std::array<FudaSet, kPlayers>& captured) {
+void PlanJudge(Game& game, int plan, const std::array<FudaSet, kPlayers>& captured) {
+    if (plan < 0 || plan >= kDekiyakuKinds) Fatal("エラー発生(PlanJudge)");
+    // The seven-ribbon plan has no cards: "all held" would drop it at once.
+    const FudaSet cards = kDekiyakuCards[plan];
+    if (cards == 0) return;
     ComPlanRecord& rec = game.ComPlan[plan];
     // Asked of the cards each player still lacks, so no count is needed: all held, none
     // held, or exactly one missing. Without branches: who holds what comes in no order.
@@ -60,9 +64,8 @@ void PlanUpdate(Game& game) {
 }
 
 void PlanUpdate(Game& game, const std::array<FudaSet, kPlayers>& captured) {
-    // The seven-ribbon plan watches no cards and is never judged.
     for (int plan : {kGokou, kShikou, kAotan, kAkatan}) {
-        if (game.ComPlan[plan].Active) PlanJudge(game, plan, kDekiyakuCards[plan], captured);
+        if (game.ComPlan[plan].Active) PlanJudge(game, plan, captured);
     }
 }
 

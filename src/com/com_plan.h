@@ -15,9 +15,10 @@ using CandidateList = std::array<FudaCode, kCandidatePositions + 1>;
 // How many of the listed cards the player has captured.
 int PlanToriCount(const Game& game, int player, std::span<const FudaCode> list);
 
-// Drops the plan on its cards once nobody can make it, and aims it at the card a player is
-// one short of; captured holds every player's TorifudaSet.
-void PlanJudge(Game& game, int plan, FudaSet cards, const std::array<FudaSet, kPlayers>& captured);
+// Drops the plan once nobody can make it from its dekiyaku's cards, and aims it at the card
+// a player is one short of; captured holds every player's TorifudaSet. The seven-ribbon
+// plan watches no cards and is left as it stands; a plan outside 0..4 is fatal.
+void PlanJudge(Game& game, int plan, const std::array<FudaSet, kPlayers>& captured);
 
 // Judges every active plan that watches cards; the seven-ribbon plan is never judged.
 void PlanUpdate(Game& game);

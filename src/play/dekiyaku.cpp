@@ -23,10 +23,6 @@ bool HoldsAll(FudaSet captured, FudaSet cards) {
 
 }  // namespace
 
-bool TorifudaCheck(const Game& game, int player, int card) {
-    return (TorifudaSet(game, player) & FudaBit(card)) != 0;
-}
-
 int TanCount(const Game& game, int player) {
     int count = 0;
     for (FudaCode c : game.Players[player].ToriTan) count += int{c != kNoFuda} & int{c != 42};

@@ -4,6 +4,7 @@
 
 #include "core/card_array.h"
 #include "core/cards.h"
+#include "core/invariants.h"
 #include "store/cp932.h"
 
 namespace hana {
@@ -34,9 +35,6 @@ void ForEachPlayerField(Player& p, Visit visit) {
 
 bool IsFlag(std::int16_t v) {
     return v == -1 || v == 0;
-}
-bool IsBaRate(std::int16_t v) {
-    return v == 1 || v == 2 || v == 4;
 }
 bool AllOf(std::span<const std::int16_t> values, bool (*test)(std::int16_t)) {
     return std::all_of(values.begin(), values.end(), test);
@@ -162,70 +160,12 @@ ProgressRecord ProgressFromGame(const Game& game) {
 }
 
 std::string ProgressFault(const ProgressRecord& r) {
+    // What a Game cannot hold is checked on the record: flags other than -1 and 0, and
+    // the teyaku window's texts.
     if (!IsFlag(r.SavedFlag) || !IsFlag(r.SageFlag)) return "flag";
-    if (r.OyaPlayer < 0 || r.OyaPlayer >= kPlayers) return "OyaPlayer";
-    if (r.TukiNo < 1 || r.TukiNo > 12) return "TukiNo";
-    if (r.SagePlayer < -1 || r.SagePlayer >= kPlayers) return "SagePlayer";
-    if (r.YamaCount < 0 || r.YamaCount > kYamaSlots) return "YamaCount";
-    if (!IsBaRate(r.BaRate) || !IsBaRate(r.PrevBaRate)) return "BaRate";
     if (!AllOf(r.TeyakuFlags, IsFlag)) return "TeyakuFlags";
-
-    // Every card exactly once: in a hand, on the field, in the pile below YamaCount or
-    // in the captured array of its kind.
-    std::array<int, kDeckSize> seen{};
-    const auto place = [&seen](std::span<const std::int16_t> slots, int point) {
-        for (std::int16_t card : slots) {
-            if (card == kNoFuda) continue;
-            if (card < 0 || card >= kDeckSize) return false;
-            if (point != 0 && FudaPoint(card) != point) return false;
-            ++seen[card];
-        }
-        return true;
-    };
-    const auto isSlot = [](std::int16_t v) { return v >= kNoFuda && v < kDeckSize; };
-    if (!place(r.BafudaCode, 0)) return "BafudaCode";
-    if (!place(std::span(r.YamafudaCode).first(r.YamaCount), 0)) return "YamafudaCode";
-    if (!std::all_of(r.YamafudaCode.begin(), r.YamafudaCode.end(), isSlot)) {
-        return "YamafudaCode";
-    }
     for (const ProgressPlayer& p : r.Players) {
-        if (!place(p.Tefuda, 0)) return "Tefuda";
-        if (!place(p.ToriHikari, 20) || !place(p.ToriTane, 10) || !place(p.ToriTan, 5) ||
-            !place(p.ToriKasu, 1)) {
-            return "Torifuda";
-        }
         if (!AllOf(p.DekiyakuFlag, IsFlag)) return "DekiyakuFlag";
-        if (!std::all_of(p.NewDekiyaku.begin(), p.NewDekiyaku.end(),
-                         [](std::int16_t v) { return v >= -1 && v < kDekiyakuKinds; })) {
-            return "NewDekiyaku";
-        }
-        const auto counts = [](std::span<const std::int16_t> values) {
-            return std::all_of(values.begin(), values.end(), [](std::int16_t v) { return v >= 0; });
-        };
-        // A month's special yaku: each at most once, "飛込み" at most twice. A larger count
-        // would be paid as it stands at the month's end.
-        for (int i = 0; i < kSpecialKinds; ++i) {
-            if (p.DekiyakuCount[i] > (i == 3 ? 2 : 1)) return "DekiyakuCount";
-        }
-        if (!counts(p.DekiyakuCount) || !counts(p.GameDekiyakuCount) ||
-            !counts(p.GameSpecialCount) || !counts(p.GameTeyakuCount)) {
-            return "count";
-        }
-    }
-    if (!std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; })) return "cards";
-
-    // A game is saved only while the human is to play, and every turn took one hand card
-    // and one pile card: the hands must hold exactly the turns still to come. Otherwise a
-    // resumed game would later ask a computer player for a card from an empty hand.
-    const int played = kYamaSlots - r.YamaCount;
-    if (r.YamaCount == 0 || (r.OyaPlayer + played) % kPlayers != 0) return "turn";
-    for (int p = 0; p < kPlayers; ++p) {
-        int turns = 0;
-        for (int k = 0; k < played; ++k) turns += (r.OyaPlayer + k) % kPlayers == p;
-        const auto& hand = r.Players[p].Tefuda;
-        const auto held = std::count_if(hand.begin(), hand.end(),
-                                        [](std::int16_t card) { return card != kNoFuda; });
-        if (held != kTefudaSlots - turns) return "Tefuda";
     }
     for (const auto& text : r.SanbonMonthText) {
         if (!std::all_of(text.begin(), text.end(),
@@ -233,7 +173,13 @@ std::string ProgressFault(const ProgressRecord& r) {
             return "SanbonMonth";
         }
     }
-    return {};
+    // Everything else as play keeps it while the human is to play: the one check the
+    // self-play tool makes between turn cycles. It reads only what it has vouched for,
+    // so a record of any values is safe to lay out first.
+    Game game;
+    ProgressApply(r, game);
+    game.GameState = kStatePlaying;
+    return WaitingFault(game);
 }
 
 std::array<std::string, kPlayers> ProgressApply(const ProgressRecord& r, Game& game) {

@@ -60,7 +60,8 @@ std::optional<ProgressRecord> ProgressDecode(std::span<const std::uint8_t> bytes
 
 // The snapshot of a running game, marked as waiting to be resumed.
 ProgressRecord ProgressFromGame(const Game& game);
-// Empty when every card is in exactly one place and every value is in its range.
+// Empty when the record holds a state play can leave while the human is to play (the
+// game invariants' WaitingFault); otherwise what is wrong.
 std::string ProgressFault(const ProgressRecord& record);
 // Sets the game from a sound record; returns the three SanbonMonth texts, blanks included.
 std::array<std::string, kPlayers> ProgressApply(const ProgressRecord& record, Game& game);

@@ -79,6 +79,18 @@ TEST(PlanUpdate, DeadPlanStaysDeadAndKeepsItsLastTarget) {
     EXPECT_EQ(Fields(fresh.ComPlan[3]), Fields(kDead));
 }
 
+// The seven-ribbon plan watches no cards, so "every card held" would be true at once.
+// Judged anyway, it stays as it stands whatever is captured.
+TEST(PlanJudge, SevenRibbonPlanIsNeverDropped) {
+    for (const Position& position :
+         {Position{}, Position{{}, {}, {{}, {1, 5, 9, 13, 17, 21, 25}, {}}}}) {
+        Game game = MakeGame(0, position);
+        game.ComPlan[2] = kFresh;
+        PlanJudge(game, 2, TorifudaSets(game));
+        EXPECT_EQ(Fields(game.ComPlan[2]), Fields(kFresh));
+    }
+}
+
 TEST(PlanFudaList, WritesActivePlansInPlanOrder) {
     CandidateList list;
     list.fill(99);
@@ -229,6 +241,8 @@ TEST(ComFatal, InternalChecksEndTheProgramWithTheirMessages) {
                 "エラー発生。\\(KaburareFuda\\)");
     EXPECT_EXIT(CardPriorityReturn(game, 48), ::testing::ExitedWithCode(1),
                 "エラー発生。\\(CardPriorityReturn\\)");
+    EXPECT_EXIT(PlanJudge(game, 5, TorifudaSets(game)), ::testing::ExitedWithCode(1),
+                "エラー発生\\(PlanJudge\\)");
 }
 
 }  // namespace

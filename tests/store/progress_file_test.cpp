@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
+#include "core/card_array.h"
 #include "support/month_game.h"
 #include "support/temp_folder.h"
 
@@ -18,21 +20,27 @@ using test::TempFolder;
 
 // A month under way, four turns after the deal of dealer 2, so the human is to play:
 // hands of 6, 6 and 5, a field that has spilled into slots 13 and 15, a pile of 17 and a
-// few captures, a standing sage and teyaku, so every part of the record carries data.
+// few captures, the human's 青短 sage standing and teyaku, so every part of the record
+// carries data, and all of it as play could have left it.
 Game MidMonth() {
     Game game = test::AfterMonthReset();
+    // Captures in pairs of a month: January to players 1 and 2; June, September and
+    // October, the 青短 ribbons among them, to player 0.
+    const std::vector<FudaCode> taken[kPlayers] = {{20, 21, 32, 33, 36, 37}, {0, 1}, {2, 3}};
+    FudaSet captured = 0;
+    for (int p = 0; p < kPlayers; ++p) {
+        TorifudaStore(game, p, taken[p]);
+        captured |= FudaSetOf(taken[p]);
+    }
     int next = 0;
-    const auto take = [&next] { return static_cast<FudaCode>(next++); };
-    // Captures first, by kind: 0 is a light, 1 a ribbon, 2 and 3 chaff (January).
-    game.Players[1].ToriHikari[0] = 0;
-    game.Players[1].ToriTan[0] = 1;
-    game.Players[2].ToriKasu[0] = 2;
-    game.Players[2].ToriKasu[1] = 3;
-    next = 4;
+    const auto take = [&next, captured] {
+        while (captured & FudaBit(next)) ++next;
+        return static_cast<FudaCode>(next++);
+    };
     for (int p = 0; p < kPlayers; ++p) {
         for (int s = p == 2 ? 2 : 1; s < kTefudaSlots; ++s) game.Players[p].Tefuda[s] = take();
     }
-    for (int s : {0, 1, 2, 3, 4, 6, 7, 8, 13, 15}) game.BafudaCode[s] = take();
+    for (int s : {0, 6, 13, 15}) game.BafudaCode[s] = take();
     game.YamaCount = 17;
     std::fill(game.YamafudaCode.begin(), game.YamafudaCode.end(), kNoFuda);
     for (int i = 0; i < game.YamaCount; ++i) game.YamafudaCode[i] = take();
@@ -49,6 +57,7 @@ Game MidMonth() {
     game.Players[0].DekiyakuFlag[3] = true;
     game.Players[0].NewDekiyaku = {3, -1, -1, -1};
     game.Players[0].GameTeyakuCount[7] = 2;
+    game.Players[0].Score = -1204;
     game.Players[1].Score = -30;
     game.Players[2].Score = 1234;
     for (ComPlanRecord& plan : game.ComPlan) plan = {true, 1, 5};
@@ -99,10 +108,10 @@ TEST(ProgressCodec, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(At(file, 4), 12);                      // TukiNo
     EXPECT_EQ(At(file, 6), 0);                       // SagePlayer
     EXPECT_EQ(At(file, 8), -1);                      // SageFlag
-    EXPECT_EQ(At(file, 10), 31);                     // first pile slot
+    EXPECT_EQ(At(file, 10), 27);                     // first pile slot
     EXPECT_EQ(At(file, 44), -1);                     // pile slot 17, turned already
     EXPECT_EQ(At(file, 52), 17);                     // YamaCount
-    EXPECT_EQ(At(file, 54), 21);                     // field slot 0
+    EXPECT_EQ(At(file, 54), 23);                     // field slot 0
     EXPECT_EQ(At(file, 78), 4);                      // BaRate
     EXPECT_EQ(At(file, 80), 2);                      // PrevBaRate
     EXPECT_EQ(At(file, 82 + 2 * (13 * 3 + 1)), -1);  // teyaku 13 of player 1
@@ -114,7 +123,7 @@ TEST(ProgressCodec, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(At(file, 166 + 188 + 186), -30);       // player 1's score
     EXPECT_EQ(At(file, 166 + 2 * 188 + 186), 1234);  // player 2's score
     EXPECT_EQ(std::string(file.begin() + 730, file.begin() + 742), "    0310    ");
-    EXPECT_EQ(At(file, 742 + 2 * (13 - 12)), 29);  // field slot 13
+    EXPECT_EQ(At(file, 742 + 2 * (13 - 12)), 25);  // field slot 13
     EXPECT_EQ(At(file, 742 + 2 * (14 - 12)), -1);  // field slot 14, empty
 }
 
@@ -237,6 +246,19 @@ TEST(ProgressFile, DamagedRecordIsRefusedAndNothingChanges) {
         {"素十六 twice in a month", set(p0 + 120, 2)},
         {"飛込み three times in a month", set(p0 + 126, 3)},
         {"SanbonMonth letter", [](Bytes& b) { b[731] = 'x'; }},
+        // States no play leaves, each of which a resumed game once carried on with.
+        {"a sage standing with SagePlayer -1", set(6, -1)},
+        {"SagePlayer 0 with no sage standing", set(8, 0)},
+        {"a gap before a captured card",
+         [&](Bytes& b) {
+             set(p0 + 188 + 42, -1)(b);
+             set(p0 + 188 + 44, 1)(b);
+         }},
+        {"the sage's dekiyaku not made", set(p0 + 110 + 6, 0)},
+        {"a dekiyaku flagged without its cards", set(p0 + 188 + 110, -1)},
+        {"scores that do not sum to zero", set(p0 + 186, 0)},
+        {"PrevBaRate above BaRate", set(78, 1)},
+        {"a dekiyaku made in every month so far and this one", set(p0 + 138, 12)},
         {"truncated", [](Bytes& b) { b.resize(600); }},
         {"truncated extension", [](Bytes& b) { b.resize(746); }},
     };

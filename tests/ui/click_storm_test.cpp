@@ -18,9 +18,9 @@
 
 #include "com/card_priority.h"
 #include "core/game.h"
+#include "core/invariants.h"
 #include "core/record_port.h"
 #include "core/settings_port.h"
-#include "selfplay/invariants.h"
 #include "selfplay/seeded_random.h"
 #include "ui/file_ports.h"
 #include "ui/fonts.h"
@@ -118,8 +118,8 @@ class Answerer {
 };
 
 QString Broken(const Game& game, long step) {
-    for (const std::string& broken : {selfplay::CardPlaces(game), selfplay::TurnBalance(game),
-                                      selfplay::MonthState(game), selfplay::ScoresBalance(game)}) {
+    for (const std::string& broken :
+         {CardPlaces(game), TurnBalance(game), MonthState(game), ScoresBalance(game)}) {
         if (!broken.empty())
             return QStringLiteral("step %1, month %2: %3")
                 .arg(step)
@@ -246,8 +246,7 @@ class ClickStormTest : public QObject {
                 const QString broken = Broken(game, step);
                 QVERIFY2(broken.isEmpty(), qPrintable(broken));
             } else if (game.TukiNo > 0) {
-                QVERIFY2(selfplay::ScoresBalance(game).empty(),
-                         selfplay::ScoresBalance(game).c_str());
+                QVERIFY2(ScoresBalance(game).empty(), ScoresBalance(game).c_str());
             }
             // The program was quit: start it again.
             if (!form.isVisible()) {

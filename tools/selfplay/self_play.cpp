@@ -7,6 +7,7 @@
 #include "com/card_priority.h"
 #include "core/fatal.h"
 #include "core/game.h"
+#include "core/invariants.h"
 #include "core/month_start.h"
 #include "core/new_game.h"
 #include "core/ports.h"
@@ -15,7 +16,6 @@
 #include "play/game_month_steps.h"
 #include "play/my_fuda_play.h"
 #include "play/sage.h"
-#include "selfplay/invariants.h"
 #include "selfplay/seeded_random.h"
 #include "selfplay/silent_table.h"
 
@@ -56,10 +56,8 @@ class RefereeTable final : public SilentTable {
     // Between turn cycles, with the table waiting for the human's card.
     void CheckWaiting(const char* where) {
         if (!checking_) return;
-        Require(where, CardPlaces(game_));
-        Require(where, TurnBalance(game_));
-        Require(where, MonthState(game_));
-        Require(where, ScoresBalance(game_));
+        // The very check a saved game must pass, since any of these moments can be saved.
+        Require(where, WaitingFault(game_));
     }
 
     // Every half of a turn closes by drawing the player's captured cards; when the pile

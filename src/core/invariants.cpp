@@ -1,4 +1,4 @@
-#include "selfplay/invariants.h"
+#include "core/invariants.h"
 
 #include <array>
 #include <bit>
@@ -7,8 +7,9 @@
 #include <string>
 
 #include "core/card_array.h"
+#include "core/dekiyaku_cards.h"
 
-namespace hana::selfplay {
+namespace hana {
 namespace {
 
 // The deck's kinds written out once more, independent of FudaPoint, so that a wrong point
@@ -84,7 +85,7 @@ class Places {
 };
 
 std::string Captured(std::span<const FudaCode> cards, Array array, int player, Kind kind,
-                     bool strict, Places& places) {
+                     Places& places) {
     bool gap = false;
     for (int s = 0; s < static_cast<int>(cards.size()); ++s) {
         const int card = cards[s];
@@ -93,7 +94,7 @@ std::string Captured(std::span<const FudaCode> cards, Array array, int player, K
             continue;
         }
         const Place where{array, static_cast<std::int8_t>(player), static_cast<std::int8_t>(s)};
-        if (gap && strict) return Text(where) + " holds " + Card(card) + " behind an empty slot";
+        if (gap) return Text(where) + " holds " + Card(card) + " behind an empty slot";
         if (std::string broken = places.Put(card, where); !broken.empty()) return broken;
         if (kKinds[card] != kind)
             return Card(card) + " is stored in " + Text(where) + ", not its kind's array";
@@ -113,14 +114,14 @@ std::string Number(const char* name, int value) {
 
 // The same walk with a bit per card and no text: the checks run after every play, and
 // the text is wanted only when something broke.
-bool CapturedSound(std::span<const FudaCode> cards, Kind kind, bool strict, std::uint64_t& seen) {
+bool CapturedSound(std::span<const FudaCode> cards, Kind kind, std::uint64_t& seen) {
     bool gap = false;
     for (const FudaCode card : cards) {
         if (card == kNoFuda) {
             gap = true;
             continue;
         }
-        if (card < 0 || card >= kDeckSize || (gap && strict) || kKinds[card] != kind) return false;
+        if (card < 0 || card >= kDeckSize || gap || kKinds[card] != kind) return false;
         const std::uint64_t bit = std::uint64_t{1} << card;
         if (seen & bit) return false;
         seen |= bit;
@@ -139,14 +140,14 @@ bool Sound(std::span<const FudaCode> cards, std::uint64_t& seen) {
     return true;
 }
 
-bool CardsSound(const Game& game, bool strict) {
+bool CardsSound(const Game& game) {
     if (game.YamaCount < 0 || game.YamaCount > kYamaSlots) return false;
     std::uint64_t seen = 0;
     for (const PlayerRecord& rec : game.Players) {
-        if (!Sound(rec.Tefuda, seen) || !CapturedSound(rec.ToriHikari, Kind::Light, strict, seen) ||
-            !CapturedSound(rec.ToriTane, Kind::Animal, strict, seen) ||
-            !CapturedSound(rec.ToriTan, Kind::Ribbon, strict, seen) ||
-            !CapturedSound(rec.ToriKasu, Kind::Chaff, strict, seen))
+        if (!Sound(rec.Tefuda, seen) || !CapturedSound(rec.ToriHikari, Kind::Light, seen) ||
+            !CapturedSound(rec.ToriTane, Kind::Animal, seen) ||
+            !CapturedSound(rec.ToriTan, Kind::Ribbon, seen) ||
+            !CapturedSound(rec.ToriKasu, Kind::Chaff, seen))
             return false;
     }
     if (!Sound(game.BafudaCode, seen)) return false;
@@ -154,15 +155,26 @@ bool CardsSound(const Game& game, bool strict) {
     for (const FudaCode card : pile.first(game.YamaCount))
         if (card == kNoFuda) return false;
     if (!Sound(pile.first(game.YamaCount), seen)) return false;
-    if (strict)
-        for (const FudaCode card : pile.subspan(game.YamaCount))
-            if (card != kNoFuda) return false;
+    for (const FudaCode card : pile.subspan(game.YamaCount))
+        if (card != kNoFuda) return false;
     return seen == (std::uint64_t{1} << kDeckSize) - 1;
+}
+
+// A capture takes two cards of a month, or all four: no player holds an odd number of one.
+std::string CapturedInPairs(const Game& game) {
+    for (int p = 0; p < kPlayers; ++p)
+        for (int m = 1; m <= 12; ++m) {
+            const int held = std::popcount(game.Players[p].ToriSet & TukiSet(m));
+            if (held % 2 != 0)
+                return "player " + std::to_string(p) + " has captured " + std::to_string(held) +
+                       " cards of month " + std::to_string(m);
+        }
+    return {};
 }
 
 }  // namespace
 
-std::string CardPlaces(const Game& game, bool strict) {
+std::string CardPlaces(const Game& game) {
     for (int p = 0; p < kPlayers; ++p) {
         const FudaSet kept = game.Players[p].ToriSet;
         const FudaSet read = TorifudaSetOf(game.Players[p]);
@@ -173,7 +185,7 @@ std::string CardPlaces(const Game& game, bool strict) {
                    ", unlike the captured arrays";
         }
     }
-    if (CardsSound(game, strict)) return {};
+    if (CardsSound(game)) return CapturedInPairs(game);
     if (game.YamaCount < 0 || game.YamaCount > kYamaSlots)
         return Number("YamaCount", game.YamaCount);
     Places places;
@@ -188,10 +200,10 @@ std::string CardPlaces(const Game& game, bool strict) {
                 return broken;
         }
         for (std::string broken :
-             {Captured(rec.ToriHikari, Array::ToriHikari, p, Kind::Light, strict, places),
-              Captured(rec.ToriTane, Array::ToriTane, p, Kind::Animal, strict, places),
-              Captured(rec.ToriTan, Array::ToriTan, p, Kind::Ribbon, strict, places),
-              Captured(rec.ToriKasu, Array::ToriKasu, p, Kind::Chaff, strict, places)})
+             {Captured(rec.ToriHikari, Array::ToriHikari, p, Kind::Light, places),
+              Captured(rec.ToriTane, Array::ToriTane, p, Kind::Animal, places),
+              Captured(rec.ToriTan, Array::ToriTan, p, Kind::Ribbon, places),
+              Captured(rec.ToriKasu, Array::ToriKasu, p, Kind::Chaff, places)})
             if (!broken.empty()) return broken;
     }
     for (int s = 0; s < kBafudaSlots; ++s) {
@@ -205,7 +217,7 @@ std::string CardPlaces(const Game& game, bool strict) {
         const int card = game.YamafudaCode[s];
         const Place where{Array::Yamafuda, -1, static_cast<std::int8_t>(s)};
         if (s >= game.YamaCount) {
-            if (strict && card != kNoFuda)
+            if (card != kNoFuda)
                 return Text(where) + " holds " + Card(card) + " above YamaCount " +
                        std::to_string(game.YamaCount);
         } else if (card == kNoFuda) {
@@ -215,7 +227,7 @@ std::string CardPlaces(const Game& game, bool strict) {
         }
     }
     if (const int missing = places.Missing(); missing >= 0) return Card(missing) + " is nowhere";
-    return {};
+    return CapturedInPairs(game);
 }
 
 std::string TurnBalance(const Game& game) {
@@ -241,6 +253,10 @@ std::string MonthState(const Game& game) {
     const auto rate = [](int r) { return r == 1 || r == 2 || r == 4; };
     if (!rate(game.BaRate)) return Number("BaRate", game.BaRate);
     if (!rate(game.PrevBaRate)) return Number("PrevBaRate", game.PrevBaRate);
+    // The binding a month leaves is never above its own level.
+    if (game.PrevBaRate > game.BaRate)
+        return "PrevBaRate " + std::to_string(game.PrevBaRate) + " above BaRate " +
+               std::to_string(game.BaRate);
     if (game.TukiNo < 1 || game.TukiNo > 12) return Number("TukiNo", game.TukiNo);
     if (game.OyaPlayer < 0 || game.OyaPlayer >= kPlayers)
         return Number("OyaPlayer", game.OyaPlayer);
@@ -282,4 +298,102 @@ std::string PlayedOut(const Game& game) {
            std::to_string(points[1]) + ", " + std::to_string(points[2]) + ")";
 }
 
-}  // namespace hana::selfplay
+namespace {
+
+std::string Player(int p) {
+    return "player " + std::to_string(p);
+}
+
+// With the human to play, each turn since the deal took one card from the hand of the
+// player whose turn it was.
+std::string HumanToPlay(const Game& game) {
+    if (game.YamaCount == 0) return "the pile is empty with the human to play";
+    const int played = kYamaSlots - game.YamaCount;
+    if (const int next = (game.OyaPlayer + played) % kPlayers; next != 0)
+        return Player(next) + " is to play after " + std::to_string(played) +
+               " turns from dealer " + std::to_string(game.OyaPlayer);
+    for (int p = 0; p < kPlayers; ++p) {
+        const int first = (p - game.OyaPlayer + kPlayers) % kPlayers;  // the player's first turn
+        const int turns = (played + kPlayers - 1 - first) / kPlayers;
+        const int held = CardsIn(game.Players[p].Tefuda);
+        if (held != kTefudaSlots - turns)
+            return Player(p) + " holds " + std::to_string(held) + " cards after " +
+                   std::to_string(turns) + " turns";
+    }
+    return {};
+}
+
+// After every turn the mover's dekiyaku were checked, so each flag says what the captured
+// cards make. 四光 is the one that may lag: it is not set when the fifth light came with
+// the fourth, and stays set once 五光 follows.
+std::string DekiyakuState(const Game& game) {
+    for (int p = 0; p < kPlayers; ++p) {
+        const PlayerRecord& rec = game.Players[p];
+        const FudaSet held = rec.ToriSet;
+        const auto holds = [held](int k) {
+            return (held & kDekiyakuCards[k]) == kDekiyakuCards[k];
+        };
+        const int ribbons = std::popcount(held & TorifudaKindSet(2) & ~FudaBit(42));
+        const bool made[] = {holds(kGokou), holds(kShikou), ribbons > 6, holds(kAotan),
+                             holds(kAkatan)};
+        for (int k = 0; k < kDekiyakuKinds; ++k) {
+            const bool lagging = k == kShikou && made[kGokou];
+            if (rec.DekiyakuFlag[k] != made[k] && !(lagging && made[k]))
+                return Player(p) + "'s dekiyaku " + std::to_string(k) + " flag is " +
+                       (rec.DekiyakuFlag[k] ? "set" : "clear") + " but the cards " +
+                       (made[k] ? "make it" : "do not make it");
+        }
+        for (std::int16_t entry : rec.NewDekiyaku)
+            if (entry < -1 || entry >= kDekiyakuKinds)
+                return Player(p) + "'s NewDekiyaku holds " + std::to_string(entry);
+    }
+    if (!game.SageFlag) return {};
+    // A sage is declared on the dekiyaku just made, and the label names them.
+    const PlayerRecord& sage = game.Players[game.SagePlayer];
+    const int first = sage.NewDekiyaku[0];
+    if (first < 0 || !sage.DekiyakuFlag[first])
+        return "the sage of " + Player(game.SagePlayer) + " stands on no dekiyaku made";
+    return {};
+}
+
+// Special yaku are counted at the month's end only; the game's counts grow by at most one
+// a month for each yaku (two for 飛込み), the teyaku's already at the deal.
+std::string Counts(const Game& game) {
+    const int done = game.TukiNo - 1;
+    constexpr int kTobikomi = 3;
+    const auto within = [](std::span<const std::int16_t> counts, auto limit) {
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (counts[i] < 0 || counts[i] > limit(static_cast<int>(i))) return static_cast<int>(i);
+        return -1;
+    };
+    for (int p = 0; p < kPlayers; ++p) {
+        const PlayerRecord& rec = game.Players[p];
+        const auto say = [&](const char* name, int i, int value) {
+            return Player(p) + "'s " + name + "(" + std::to_string(i) + ") is " +
+                   std::to_string(value) + " in month " + std::to_string(game.TukiNo);
+        };
+        if (int i = within(rec.DekiyakuCount, [](int) { return 0; }); i >= 0)
+            return say("DekiyakuCount", i, rec.DekiyakuCount[i]);
+        if (int i = within(rec.GameDekiyakuCount, [done](int) { return done; }); i >= 0)
+            return say("GameDekiyakuCount", i, rec.GameDekiyakuCount[i]);
+        if (int i = within(rec.GameSpecialCount,
+                           [done](int k) { return k == kTobikomi ? 2 * done : done; });
+            i >= 0)
+            return say("GameSpecialCount", i, rec.GameSpecialCount[i]);
+        if (int i = within(rec.GameTeyakuCount, [&game](int) { return int{game.TukiNo}; }); i >= 0)
+            return say("GameTeyakuCount", i, rec.GameTeyakuCount[i]);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string WaitingFault(const Game& game) {
+    // In this order: the later checks read slots and players the earlier ones vouched for.
+    for (auto check : {CardPlaces, MonthState, HumanToPlay, ScoresBalance, DekiyakuState, Counts})
+        if (std::string broken = check(game); !broken.empty()) return broken;
+    if (game.GameState != kStatePlaying) return Number("GameState", game.GameState);
+    return {};
+}
+
+}  // namespace hana
