@@ -1,6 +1,8 @@
 #include "store/record_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 #include "core/card_array.h"
 #include "core/kan_text.h"
@@ -25,7 +27,82 @@ void AddCounts(std::array<std::int16_t, N>& total, const std::array<std::int16_t
     for (std::size_t i = 0; i < N; ++i) total[i] = AddScore(total[i], game[i]);
 }
 
+bool AnyNegative(std::span<const std::int16_t> counts) {
+    return std::any_of(counts.begin(), counts.end(), [](std::int16_t n) { return n < 0; });
+}
+
+bool AnyStopped(std::span<const std::int16_t> counts) {
+    return std::any_of(counts.begin(), counts.end(), [](std::int16_t n) { return n == INT16_MAX; });
+}
+
+long Sum(std::span<const std::int16_t> counts) {
+    long sum = 0;
+    for (std::int16_t n : counts) sum += n;
+    return sum;
+}
+
+// At most once a month each, 飛込み twice; twelve months a game.
+constexpr int kMonths = 12;
+constexpr int kTobikomi = 3;
+
+std::string SeatFault(const StatsRecord& s, int seat) {
+    const std::string who = "seat " + std::to_string(seat) + ": ";
+    if (AnyNegative(s.TyakujunCount) || AnyNegative(s.TotalDekiyakuCount) ||
+        AnyNegative(s.TotalSpecialCount) || AnyNegative(s.TotalTeyakuCount)) {
+        return who + "a negative count";
+    }
+    const int best = s.BestWorst[2];
+    const int worst = s.BestWorst[3];
+    if (best < 0 || worst > 0) return who + "best score below 0 or worst above";
+    const long games = Sum(s.TyakujunCount);
+    const auto over = [games](std::span<const std::int16_t> counts, auto limit) {
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            if (counts[i] > limit(static_cast<int>(i)) * games) return true;
+        }
+        return false;
+    };
+    if (over(s.TotalDekiyakuCount, [](int) { return kMonths; }) ||
+        over(s.TotalSpecialCount, [](int k) { return k == kTobikomi ? 2 * kMonths : kMonths; }) ||
+        over(s.TotalTeyakuCount, [](int) { return kMonths; })) {
+        return who + "more yaku than months played";
+    }
+    // Each final score lies between the worst and the best, and a sum stopped at a limit
+    // only moved toward zero's side of them.
+    if (s.TotalScore > best * games || s.TotalScore < worst * games) {
+        return who + "a total score beyond the best and worst";
+    }
+    return {};
+}
+
+FileResult NotRecorded() {
+    return {std::string("ファイル「") + kRecordFile +
+            "」を読み込めなかったため、このゲームの記録を残せませんでした。"};
+}
+
 }  // namespace
+
+std::string StatsFault(const StatsFile& stats) {
+    bool stopped = false;
+    for (int p = 0; p < kPlayers; ++p) {
+        if (std::string fault = SeatFault(stats[p], p); !fault.empty()) return fault;
+        stopped = stopped || AnyStopped(stats[p].TyakujunCount);
+    }
+    // Every game gives each seat one count: a place, or a draw for all three. A count
+    // stopped at the limit no longer says how many games there were.
+    if (stopped) return {};
+    const long draws = stats[0].TyakujunCount[3];
+    const long decided = Sum(stats[0].TyakujunCount) - draws;
+    std::array<long, 3> places{};
+    for (const StatsRecord& s : stats) {
+        if (s.TyakujunCount[3] != draws || Sum(s.TyakujunCount) - draws != decided) {
+            return "the seats counted different numbers of games";
+        }
+        for (int i = 0; i < 3; ++i) places[i] += s.TyakujunCount[i];
+    }
+    // A decided game has one first place or two, and one third place or none.
+    if (places[0] < decided || places[2] > decided) return "places no game gives";
+    return {};
+}
 
 std::array<std::uint8_t, kStatsRecordSize * kPlayers> StatsEncode(const StatsFile& stats) {
     std::array<std::uint8_t, kStatsRecordSize * kPlayers> bytes{};
@@ -86,7 +163,9 @@ std::optional<StatsFile> RecordRead(const std::string& appPath) {
     if (FileMissing(path)) return StatsFile{};
     const auto bytes = FileRead(path);
     if (!bytes) return std::nullopt;
-    return StatsDecode(*bytes);
+    StatsFile stats = StatsDecode(*bytes);
+    if (!StatsFault(stats).empty()) return std::nullopt;
+    return stats;
 }
 
 FileResult RecordWrite(const std::string& appPath, const Game& game) {
@@ -94,13 +173,12 @@ FileResult RecordWrite(const std::string& appPath, const Game& game) {
     Bytes bytes;
     if (!FileMissing(path)) {
         auto old = FileRead(path);
-        if (!old) {
-            return {std::string("ファイル「") + kRecordFile +
-                    "」を読み込めなかったため、このゲームの記録を残せませんでした。"};
-        }
+        if (!old) return NotRecorded();
         bytes = std::move(*old);
     }
     StatsFile stats = StatsDecode(bytes);
+    // Figures no play makes are a damaged file, kept for the player to look at or erase.
+    if (!StatsFault(stats).empty()) return NotRecorded();
     RecordAdd(stats, game);
     const auto encoded = StatsEncode(stats);
     // Whatever follows the three records stays as it was.

@@ -30,13 +30,22 @@ std::array<std::uint8_t, kStatsRecordSize * kPlayers> StatsEncode(const StatsFil
 // Bytes missing at the end read as zeros, so a missing or short file starts from nothing.
 StatsFile StatsDecode(std::span<const std::uint8_t> bytes);
 
+// Empty when the statistics are what finished games add up to; otherwise what no play
+// makes: a negative count, a best score below 0 or a worst above, seats that counted
+// different numbers of games or places no game gives, more yaku than months played, a
+// total beyond what the best and worst scores allow. Sums stopped at the 16-bit limit
+// are allowed for.
+std::string StatsFault(const StatsFile& stats);
+
 // Adds a finished game: places (ties share the better place), total, best and worst
 // score, and the game's yaku counts. Sums stop at the 16-bit limits instead of wrapping.
 void RecordAdd(StatsFile& stats, const Game& game);
 
-// The statistics; zeros when there is no file. Nothing when a file exists but cannot be read.
+// The statistics; zeros when there is no file. Nothing when a file exists but cannot be
+// read, or holds figures no play makes (StatsFault).
 std::optional<StatsFile> RecordRead(const std::string& appPath);
-// Adds the finished game to the file. A file that exists but cannot be read is left alone.
+// Adds the finished game to the file. A file that exists but cannot be read, or is
+// damaged, is left alone: only the player erases it.
 FileResult RecordWrite(const std::string& appPath, const Game& game);
 // Deletes the statistics; a missing file is no failure.
 FileResult RecordErase(const std::string& appPath);

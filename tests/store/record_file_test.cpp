@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
 #include "support/temp_folder.h"
 
 namespace hana {
@@ -106,6 +109,80 @@ TEST(RecordAdd, SumsStopAtTheLimits) {
     EXPECT_EQ(stats[1].TotalScore, -32768);
     EXPECT_EQ(stats[0].TyakujunCount[0], 32767);
     EXPECT_EQ(stats[2].TotalTeyakuCount[0], 32767);
+}
+
+// Figures that games add up to, however many and however they ended, are never taken for
+// damage, not even when sums have stopped at the 16-bit limit.
+TEST(StatsFault, WhatGamesAddUpToIsSound) {
+    std::mt19937 random(5);
+    StatsFile stats{};
+    // Seat 0 has won nearly as many games as a count holds; its total has stopped.
+    for (int g = 0; g < 32700; ++g) RecordAdd(stats, Finished(30, 0, -30));
+    ASSERT_EQ(StatsFault(stats), "");
+    ASSERT_EQ(stats[0].TotalScore, INT16_MAX);
+    for (int g = 0; g < 4000; ++g) {
+        // Large scores now and then, so that the sums reach the limit and come back.
+        const int scale = g % 50 < 25 ? 3000 : 30;
+        std::uniform_int_distribution<int> score(-scale, scale);
+        Game game = Finished(static_cast<std::int16_t>(score(random)),
+                             static_cast<std::int16_t>(score(random)), 0);
+        if (g % 7 == 0) game.Players[1].Score = game.Players[0].Score;       // a shared place
+        if (g % 11 == 0) game.Players[0].Score = game.Players[1].Score = 0;  // a draw
+        game.Players[2].Score =
+            static_cast<std::int16_t>(-game.Players[0].Score - game.Players[1].Score);
+        for (PlayerRecord& rec : game.Players) {
+            rec.GameDekiyakuCount[g % 5] = 12;
+            rec.GameSpecialCount[3] = 24;
+            rec.GameTeyakuCount[g % 14] = static_cast<std::int16_t>(g % 13);
+        }
+        RecordAdd(stats, game);
+        ASSERT_EQ(StatsFault(stats), "") << "after game " << g;
+    }
+    EXPECT_EQ(stats[0].TyakujunCount[0], INT16_MAX);
+    EXPECT_EQ(stats[0].TotalSpecialCount[3], INT16_MAX);
+}
+
+TEST(RecordFile, FiguresNoPlayMakesAreADamagedFileLeftAlone) {
+    const auto sound = [] {
+        StatsFile stats{};
+        RecordAdd(stats, Finished(24, -6, -18));
+        RecordAdd(stats, Finished(10, 10, -20));
+        return stats;
+    };
+    const std::pair<const char*, std::function<void(StatsFile&)>> cases[] = {
+        {"every byte FF",
+         [](StatsFile& s) { s = StatsDecode(std::vector<std::uint8_t>(198, 0xFF)); }},
+        {"a negative yaku count", [](StatsFile& s) { s[1].TotalTeyakuCount[4] = -1; }},
+        {"a best score below zero", [](StatsFile& s) { s[2].BestWorst[2] = -6; }},
+        {"a worst score above zero", [](StatsFile& s) { s[0].BestWorst[3] = 6; }},
+        {"one seat counting a game more", [](StatsFile& s) { ++s[0].TyakujunCount[2]; }},
+        {"a draw for one seat only",
+         [](StatsFile& s) {
+             ++s[1].TyakujunCount[3];
+             --s[1].TyakujunCount[0];
+         }},
+        {"three third places in one game",
+         [](StatsFile& s) {
+             s[0].TyakujunCount = {1, 0, 1, 0};
+             s[1].TyakujunCount = {1, 0, 1, 0};
+             s[2].TyakujunCount = {0, 0, 2, 0};
+         }},
+        {"more dekiyaku than months played", [](StatsFile& s) { s[0].TotalDekiyakuCount[1] = 25; }},
+        {"a total beyond best and worst", [](StatsFile& s) { s[1].TotalScore = 100; }},
+        {"a lone seat's record, the others empty",
+         [](StatsFile& s) { s[1] = s[2] = StatsRecord{}; }},
+    };
+    for (const auto& [name, damage] : cases) {
+        TempFolder folder;
+        StatsFile stats = sound();
+        ASSERT_EQ(StatsFault(stats), "");
+        damage(stats);
+        const auto bytes = StatsEncode(stats);
+        folder.Write("Record", Bytes(bytes.begin(), bytes.end()));
+        EXPECT_FALSE(RecordRead(folder.path())) << name;
+        EXPECT_FALSE(RecordWrite(folder.path(), Finished(12, 0, -12)).ok()) << name;
+        EXPECT_EQ(folder.Read("Record"), Bytes(bytes.begin(), bytes.end())) << name;
+    }
 }
 
 TEST(RecordShowFigures, WinRateAndScoresAsTheRoomShowsThem) {
