@@ -24,10 +24,15 @@ void TorifudaSetRebuild(Game& game) {
     for (PlayerRecord& rec : game.Players) rec.ToriSet = TorifudaSetOf(rec);
 }
 
-namespace {
+unsigned FieldSlotsPlain(const Game& game, int base, int spread) {
+    unsigned mask = 0;
+    for (int s = 0; s < kBafudaSlots; ++s) {
+        const auto offset = static_cast<std::uint16_t>(game.BafudaCode[s] - base);
+        mask |= unsigned{(offset & ~spread & 0xFFFF) == 0} << s;
+    }
+    return mask;
+}
 
-// Bit s for each field slot s whose code minus base lies in 0..3 (spread 3) or equals base
-// (spread 0), as 16-bit arithmetic.
 unsigned FieldSlots(const Game& game, int base, int spread) {
     static_assert(kBafudaSlots == 16);
 #if defined(__SSE2__)
@@ -43,16 +48,9 @@ unsigned FieldSlots(const Game& game, int base, int spread) {
     };
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(test(0), test(8))));
 #else
-    unsigned mask = 0;
-    for (int s = 0; s < kBafudaSlots; ++s) {
-        const auto offset = static_cast<std::uint16_t>(game.BafudaCode[s] - base);
-        mask |= unsigned{(offset & ~spread & 0xFFFF) == 0} << s;
-    }
-    return mask;
+    return FieldSlotsPlain(game, base, spread);
 #endif
 }
-
-}  // namespace
 
 BafudaMatch MatchBafuda(const Game& game, int card) {
     BafudaMatch match;
@@ -114,12 +112,30 @@ int FirstEmpty(std::uint64_t empty, int kind) {
 
 }  // namespace
 
+namespace {
+
+const unsigned char* ToriBlock(const PlayerRecord& rec) {
+    return reinterpret_cast<const unsigned char*>(&rec) + offsetof(PlayerRecord, ToriHikari);
+}
+
+}  // namespace
+
+std::uint64_t EmptyToriSlotsPlain(const PlayerRecord& rec) {
+    const unsigned char* block = ToriBlock(rec);
+    std::uint64_t empty = 0;
+    for (int i = 0; i < 48; ++i) {
+        FudaCode code;
+        std::memcpy(&code, block + 2 * i, sizeof code);
+        empty |= std::uint64_t{code == kNoFuda} << i;
+    }
+    return empty;
+}
+
 std::uint64_t EmptyToriSlots(const PlayerRecord& rec) {
+#if defined(__SSE2__)
     // Where the captured cards are stored the first empty slot moves with every capture, so
     // a slot-by-slot search mispredicts its end; six compares find them all at once.
-    const auto* block =
-        reinterpret_cast<const unsigned char*>(&rec) + offsetof(PlayerRecord, ToriHikari);
-#if defined(__SSE2__)
+    const unsigned char* block = ToriBlock(rec);
     const __m128i none = _mm_set1_epi16(kNoFuda);
     const auto pair = [&](int first) {
         __m128i a;
@@ -131,13 +147,7 @@ std::uint64_t EmptyToriSlots(const PlayerRecord& rec) {
     };
     return pair(0) | pair(16) << 16 | pair(32) << 32;
 #else
-    std::uint64_t empty = 0;
-    for (int i = 0; i < 48; ++i) {
-        FudaCode code;
-        std::memcpy(&code, block + 2 * i, sizeof code);
-        empty |= std::uint64_t{code == kNoFuda} << i;
-    }
-    return empty;
+    return EmptyToriSlotsPlain(rec);
 #endif
 }
 

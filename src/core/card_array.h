@@ -98,6 +98,15 @@ int TefudaFind(const Game& game, int player, int code);
 // 14..23, chaff 24..47. Bit i of the result is set when slot i is empty (-1).
 std::uint64_t EmptyToriSlots(const PlayerRecord& rec);
 
+// Bit s for each field slot s whose code minus base, in 16-bit arithmetic, lies in
+// 0..spread, spread being 3 (a month from its first code) or 0 (one code).
+unsigned FieldSlots(const Game& game, int base, int spread);
+
+// The slot-by-slot twins of FieldSlots and EmptyToriSlots, which compare eight slots at
+// once where the processor can (SSE2). Compiled everywhere; a test holds the two equal.
+unsigned FieldSlotsPlain(const Game& game, int base, int spread);
+std::uint64_t EmptyToriSlotsPlain(const PlayerRecord& rec);
+
 // Of each captured array (lights, animals, ribbons, chaff), the slots filled before the
 // first empty one.
 std::array<int, 4> TorifudaFilled(const PlayerRecord& rec);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <random>
 #include <vector>
@@ -90,6 +91,44 @@ TEST(TorifudaStore, KeepsTheCapturedSetAsTheArraysSayIt) {
 
 // The arrays lie end to end and are read as one block: each array's first empty slot must
 // be found within its own bounds, behind gaps, at its last slot and when it is full.
+// The vector reads of the field and the captured arrays against their slot-by-slot twins,
+// on slots holding empties, cards and values no slot should hold, the 16-bit extremes
+// among them, where a wrapped subtraction would show.
+TEST(CardArrayTwins, VectorAndPlainReadsAgreeOnRandomFieldsAndRecords) {
+    std::mt19937 rng(11);
+    const auto value = [&rng] {
+        switch (rng() % 6) {
+            case 0:
+            case 1:
+                return kNoFuda;
+            case 2:
+                return static_cast<FudaCode>(rng() % 2 ? INT16_MIN + rng() % 4
+                                                       : INT16_MAX - rng() % 4);
+            case 3:
+                return static_cast<FudaCode>(static_cast<int>(rng() % 65536) - 32768);
+            default:
+                return static_cast<FudaCode>(rng() % kDeckSize);
+        }
+    };
+    for (int round = 0; round < 5000; ++round) {
+        Game game = test::AfterMonthReset();
+        for (FudaCode& slot : game.BafudaCode) slot = value();
+        for (int base :
+             {-1, 0, 3, 4, 44, 47, 48, INT16_MIN, INT16_MAX, static_cast<int>(value())}) {
+            for (int spread : {0, 3}) {
+                ASSERT_EQ(FieldSlots(game, base, spread), FieldSlotsPlain(game, base, spread))
+                    << "round " << round << " base " << base << " spread " << spread;
+            }
+        }
+        PlayerRecord& rec = game.Players[round % kPlayers];
+        for (FudaCode& slot : rec.ToriHikari) slot = value();
+        for (FudaCode& slot : rec.ToriTane) slot = value();
+        for (FudaCode& slot : rec.ToriTan) slot = value();
+        for (FudaCode& slot : rec.ToriKasu) slot = value();
+        ASSERT_EQ(EmptyToriSlots(rec), EmptyToriSlotsPlain(rec)) << "round " << round;
+    }
+}
+
 TEST(TorifudaStore, FindsEachArraysFirstEmptySlotWithinItsBounds) {
     Game game = test::AfterMonthReset();
     PlayerRecord& rec = game.Players[2];
