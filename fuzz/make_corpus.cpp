@@ -1,16 +1,25 @@
 // Writes the fuzzers' seed corpus with the codecs themselves: settings files with and
-// without a name, saved games of dealt and part-played months, and statistics files.
+// without a name, saved games taken from played games, the saved games the fuzzers once
+// found wrongly accepted, and statistics files.
 //   fuzz_corpus <dir>   ->  <dir>/<target>/<seed>
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <numeric>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "com/card_priority.h"
 #include "core/card_array.h"
 #include "core/month_start.h"
+#include "core/new_game.h"
+#include "core/ports.h"
+#include "core/record_port.h"
+#include "core/settings_port.h"
+#include "play/game_month_steps.h"
+#include "play/my_fuda_play.h"
 #include "selfplay/seeded_random.h"
 #include "selfplay/silent_table.h"
 #include "store/cp932.h"
@@ -44,43 +53,38 @@ Bytes RuleFile(const hana::RuleRecord& record, const std::vector<std::string>& n
     return bytes;
 }
 
-class NoSteps final : public hana::MonthSteps {
+// The self-play table, with the human declaring every sage it is offered, so that saved
+// games with a sage of either side come up.
+class CorpusTable final : public hana::selfplay::SilentTable {
   public:
-    void TeyakuStart(hana::Game&) override {}
-    void ComOyaPlay(hana::Game&) override {}
-    void TeyakuFukikesi(hana::Game&) override {}
+    bool SageAsk(const std::string&) override { return true; }
 };
 
-// A dealt month, then `moves` hand cards captured with a field card of their month where
-// there is one, so that captured arrays of every kind appear.
-hana::Game DealtGame(std::uint64_t seed, int moves) {
+// Every moment of one game at which the human is to play, as a saved game holds them.
+std::vector<hana::Game> WaitingStates(std::uint64_t seed) {
     hana::Game game;
-    hana::selfplay::SilentTable table;
+    CorpusTable table;
     hana::selfplay::SeededRandom random(seed);
     hana::MemorySettings settings;
-    NoSteps steps;
-    hana::Deck deck{};
-    std::iota(deck.begin(), deck.end(), hana::FudaCode{0});
-    game.TukiNo = static_cast<std::int16_t>(1 + seed % 12);
-    game.OyaPlayer = static_cast<std::int16_t>(seed % 3);
-    hana::MonthStart(game, table, random, settings, steps, deck, true);
-    for (int m = 0; m < moves; ++m) {
-        for (int p = 0; p < hana::kPlayers; ++p) {
-            for (hana::FudaCode& card : game.Players[p].Tefuda) {
-                if (card == hana::kNoFuda) continue;
-                const hana::BafudaMatch match = hana::MatchBafuda(game, card);
-                if (match.count == 0) continue;
-                const hana::FudaCode pair[2] = {card, game.BafudaCode[match.slot[0]]};
-                hana::TorifudaStore(game, p, pair);
-                game.BafudaCode[match.slot[0]] = hana::kNoFuda;
-                card = hana::kNoFuda;
-                break;
-            }
-        }
+    hana::GameMonthSteps steps;
+    hana::NoRecords records;
+    hana::Ports ports{table, random, settings, steps, records};
+    steps.ports = &ports;
+    game.PlayerNames = {"あなた", "助三郎", "格之進"};
+    game.GameState = hana::kStateNoGame;
+    hana::CardPriorityMake(game);
+    hana::NewGame(game, ports);
+    std::vector<hana::Game> states;
+    while (game.GameState == hana::kStatePlaying) {
+        states.push_back(game);
+        const auto& hand = game.Players[0].Tefuda;
+        const int slot =
+            static_cast<int>(std::find_if(hand.begin(), hand.end(),
+                                          [](hana::FudaCode c) { return c != hana::kNoFuda; }) -
+                             hand.begin());
+        hana::MyFudaPlay(game, ports, slot);
     }
-    game.Players[1].Score = static_cast<std::int16_t>(seed * 7);
-    game.Players[2].Score = static_cast<std::int16_t>(-seed * 7);
-    return game;
+    return states;
 }
 
 }  // namespace
@@ -109,22 +113,40 @@ int main(int argc, char** argv) {
         Write(root / "name_fuzz", name, bytes);
     }
 
+    // Saved games from played games: a few moments of each, the first with a sage
+    // standing, and the last month's last turn cycle.
+    const std::vector<std::string> progress = {"progress_fuzz", "progress_check_fuzz",
+                                               "progress_resume_fuzz"};
+    const auto save = [&](const std::string& name, std::span<const std::uint8_t> bytes) {
+        for (const std::string& target : progress) Write(root / target, name, bytes);
+    };
+    std::vector<std::uint8_t> dealt;
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        hana::Game game = DealtGame(seed, static_cast<int>(seed - 1));
-        if (seed == 4) {
-            game.SageFlag = true;
-            game.SagePlayer = 1;
-        }
-        const auto bytes = hana::ProgressEncode(hana::ProgressFromGame(game));
-        const std::string name = "month" + std::to_string(seed);
-        Write(root / "progress_fuzz", name, bytes);
-        Write(root / "progress_check_fuzz", name, bytes);
-        Write(root / "progress_resume_fuzz", name, bytes);
-        if (seed == 1) {
-            Write(root / "progress_fuzz", "old_size",
-                  std::span(bytes).first(hana::kProgressRecordSize));
+        const std::vector<hana::Game> states = WaitingStates(seed);
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            const auto bytes = hana::ProgressEncode(hana::ProgressFromGame(states[i]));
+            // Whatever play leaves, the check must pass.
+            hana::Game loaded;
+            if (const auto result = hana::ProgressLoadBytes(bytes, loaded); !result.ok()) {
+                std::fprintf(stderr, "game %d, moment %d refused\n", static_cast<int>(seed),
+                             static_cast<int>(i));
+                return 1;
+            }
+            const bool sage = states[i].SageFlag && (i == 0 || !states[i - 1].SageFlag);
+            if (i % 23 != 0 && !sage && i + 1 != states.size()) continue;
+            save("game" + std::to_string(seed) + "_" + std::to_string(i), bytes);
+            if (seed == 1 && i == 0) dealt.assign(bytes.begin(), bytes.end());
         }
     }
+    Write(root / "progress_fuzz", "old_size", std::span(dealt).first(hana::kProgressRecordSize));
+    // What the fuzzers once found the check letting through, kept so that it stays
+    // refused: a sage standing with no sage player, and a sage player with no sage.
+    std::vector<std::uint8_t> found = dealt;
+    found[8] = found[9] = 0xFF;
+    save("found_sage_without_player", found);
+    found = dealt;
+    found[6] = found[7] = 0;
+    save("found_player_without_sage", found);
 
     hana::StatsFile stats{};
     Write(root / "record_fuzz", "empty", hana::StatsEncode(stats));

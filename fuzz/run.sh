@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets from their seed corpus and prints the executions of each.
 #
-#   fuzz/run.sh [--seconds N] [--build DIR] [--work DIR] [--fresh] [target...]
+#   fuzz/run.sh [--seconds N] [--build DIR] [--work DIR] [--fresh] [--empty] [target...]
 #
 # Defaults: 600 seconds a target, build/ of the checkout, every target, and a work corpus
-# under <build>/fuzzers/long that grows from run to run (--fresh empties it first). A crash,
+# under <build>/fuzzers/long that grows from run to run (--fresh empties it first).
+# --empty starts each target from nothing instead: no seeds and an emptied corpus of its
+# own (<work>/empty), so that what the seeds make easy is found the hard way too. A crash,
 # leak or undefined behaviour stops that target with its report and the input that caused
 # it (crash-*, leak-*), and the script fails. ctest runs each target for a few seconds through this script.
 set -euo pipefail
@@ -14,6 +16,7 @@ seconds=600
 build="$root/build"
 work=""
 fresh=0
+empty=0
 targets=()
 while (($#)); do
     case "$1" in
@@ -21,6 +24,7 @@ while (($#)); do
         --build) build="$2"; shift 2 ;;
         --work) work="$2"; shift 2 ;;
         --fresh) fresh=1; shift ;;
+        --empty) empty=1; shift ;;
         *) targets+=("$1"); shift ;;
     esac
 done
@@ -38,16 +42,27 @@ status=0
 for target in "${targets[@]}"; do
     bin="$fuzz_dir/$target"
     [ -x "$bin" ] || { echo "$target: not built (cmake --build $build needs clang++)" >&2; exit 1; }
-    corpus="$work/$target"
-    artifacts="$work/artifacts/$target"
-    if ((fresh)); then rm -rf "$corpus" "$artifacts"; fi
+    if ((empty)); then
+        corpus="$work/empty/$target"
+        artifacts="$work/empty/artifacts/$target"
+        log="$work/empty/$target.log"
+        seeds=()
+        from="from an empty corpus"
+        rm -rf "$corpus" "$artifacts"
+    else
+        corpus="$work/$target"
+        artifacts="$work/artifacts/$target"
+        log="$work/$target.log"
+        seeds=("$fuzz_dir/corpus/$target")
+        from="from the seeds"
+        if ((fresh)); then rm -rf "$corpus" "$artifacts"; fi
+    fi
     mkdir -p "$corpus" "$artifacts"
-    log="$work/$target.log"
     # New inputs go to the first directory; the seeds stay as the codecs wrote them.
     if "$bin" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
-        -artifact_prefix="$artifacts/" "$corpus" "$fuzz_dir/corpus/$target" >"$log" 2>&1; then
+        -artifact_prefix="$artifacts/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
         runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-        echo "$target: $runs executions in ${seconds} s, no crash, leak or undefined behaviour"
+        echo "$target: $runs executions in ${seconds} s $from, no crash, leak or undefined behaviour"
     else
         echo "$target: FAILED, see $log and $artifacts" >&2
         grep -E "property broken|ERROR|SUMMARY|runtime error" "$log" | head -5 >&2 || true

@@ -118,14 +118,12 @@ class Answerer {
 };
 
 QString Broken(const Game& game, long step) {
-    for (const std::string& broken :
-         {CardPlaces(game), TurnBalance(game), MonthState(game), ScoresBalance(game)}) {
-        if (!broken.empty())
-            return QStringLiteral("step %1, month %2: %3")
-                .arg(step)
-                .arg(game.TukiNo)
-                .arg(QString::fromStdString(broken));
-    }
+    // At rest with the human to play: exactly what a saved game must hold.
+    if (const std::string broken = WaitingFault(game); !broken.empty())
+        return QStringLiteral("step %1, month %2: %3")
+            .arg(step)
+            .arg(game.TukiNo)
+            .arg(QString::fromStdString(broken));
     return {};
 }
 
