@@ -122,18 +122,21 @@ std::vector<std::uint8_t> StatsBytes(std::initializer_list<Put> puts) {
     return bytes;
 }
 
-// A few finished games: player 0 with one first place and two draws, a worst game of -30.
+// Three finished games, two of them drawn: player 0 with one first place, a worst game
+// of -30.
 std::vector<std::uint8_t> SomeGames() {
     return StatsBytes({
         {0, 0, 1},     // first places
         {0, 6, 2},     // all three equal
         {0, 14, 24},   // best game
         {0, 16, -30},  // worst game
-        {1, 2, 1},
-        {1, 4, 2},
-        {1, 6, 2},
-        {1, 8, 150},  // total
-        {1, 36, 3},   // 抜け役, the last special yaku
+        {1, 2, 1},     // second places
+        {1, 6, 2},     // all three equal
+        {1, 8, 150},   // total
+        {1, 14, 150},
+        {1, 36, 3},  // 抜け役, the last special yaku
+        {2, 4, 1},   // third places
+        {2, 6, 2},   // all three equal
         {2, 16, -30},
         {2, 64, 2},  // 四三, the last teyaku
     });

@@ -26,6 +26,7 @@ inline Game SagePosition() {
     game.Players[0].Tefuda[3] = 6;
     game.Players[1].Tefuda[0] = 10;
     game.Players[2].Tefuda[6] = 14;
+    game.YamafudaCode.fill(kNoFuda);  // turned already
     game.YamafudaCode[0] = 42;
     game.YamafudaCode[1] = 26;
     game.YamafudaCode[2] = 18;  // turned first
