@@ -1,6 +1,8 @@
 #include "ui/form1.h"
 
 #include <QAction>
+#include <algorithm>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -116,6 +118,15 @@ void Form1::BuildTable() {
             MakeBox(table, QStringLiteral("com2Tefudas"), i, black, 57, 76, 520 + 62 * i, 361);
         connect(myTefudas[i], &FudaBox::clicked, this, &Form1::TefudaClicked);
         connect(myTefudas[i], &FudaBox::doubleClicked, this, &Form1::TefudaDoubleClicked);
+        connect(myTefudas[i], &FudaBox::hovered, this,
+                [this](int slot, bool inside) {
+                    MouseUsed();
+                    if (inside) {
+                        SetPointed(slot);
+                    } else if (mouseTefuda_ == slot) {
+                        SetPointed(-1);
+                    }
+                });
     }
     for (int p = 0; p < kPlayers; ++p) {
         ToriFudas[p] = MakeBox(table, QStringLiteral("ToriFudas"), p, tableColor, 495, 198,
@@ -125,9 +136,16 @@ void Form1::BuildTable() {
         const QPoint at = BafudaPlace(s);
         Bafuda[s] = MakeBox(table, QStringLiteral("Bafuda"), s, tableColor, 70, 95, at.x(), at.y());
         connect(Bafuda[s], &FudaBox::clicked, this, &Form1::BafudaClicked);
+        connect(Bafuda[s], &FudaBox::hovered, this, [this] { MouseUsed(); });
     }
     Yamafuda = MakeBox(table, QStringLiteral("Yamafuda"), 0, tableColor, 65, 90, 55, 110);
     Yamafuda->setObjectName(QStringLiteral("Yamafuda"));
+    for (FudaBox* box : com1Tefudas) box->SetSpoken(kSpokenFaceDown);
+    for (FudaBox* box : com2Tefudas) box->SetSpoken(kSpokenFaceDown);
+    for (FudaBox* box : myTefudas) box->SetSpoken(kSpokenEmpty);
+    for (FudaBox* box : Bafuda) box->SetSpoken(kSpokenEmpty);
+    for (FudaBox* box : ToriFudas) box->SetSpoken(kSpokenNone);
+    Yamafuda->SetSpoken(kSpokenEmpty);
 
     const double dpr = devicePixelRatioF();
     QPixmap mark = QPixmap::fromImage(CardSheet::OyaMarkImage(CardSheet::ScaleFor(dpr)));
@@ -146,6 +164,11 @@ void Form1::BuildTable() {
     SageCanButton->setFont(NominalFont(kGothic, 10, false));
     ControlMove(SageCanButton, 80, 22, 340, 327);
     SageCanButton->setEnabled(false);
+    // The keys belong to the cards; "S" presses this button (see keyPressEvent).
+    SageCanButton->setFocusPolicy(Qt::NoFocus);
+
+    table->setMouseTracking(true);
+    table->installEventFilter(this);
 
     for (int p = 0; p < kPlayers; ++p) {
         SageState[p] = MakeLabel(table, QStringLiteral("SageState(%1)").arg(p), 12, Qt::AlignRight);
@@ -192,6 +215,15 @@ void Form1::SetMenusEnabled(bool enabled) {
 }
 
 void Form1::set_Form1(const Game& game) {
+    const auto name = [&game](int p) { return QString::fromStdString(game.PlayerNames[p]); };
+    for (int i = 0; i < kTefudaSlots; ++i) {
+        myTefudas[i]->SetPlace(QStringLiteral("手札%1").arg(i + 1));
+        com1Tefudas[i]->SetPlace(name(1) + QStringLiteral("の手札%1").arg(i + 1));
+        com2Tefudas[i]->SetPlace(name(2) + QStringLiteral("の手札%1").arg(i + 1));
+    }
+    for (int s = 0; s < kBafudaSlots; ++s) Bafuda[s]->SetPlace(QStringLiteral("場札%1").arg(s + 1));
+    Yamafuda->SetPlace(QStringLiteral("山札"));
+    for (int p = 0; p < kPlayers; ++p) ToriFudas[p]->SetPlace(name(p) + QStringLiteral("の取札"));
     for (int p = 0; p < kPlayers; ++p) {
         PlayerName[p]->setText(QString::fromStdString(game.PlayerNames[p]));
         SageState[p]->clear();
@@ -207,6 +239,166 @@ void Form1::set_Form1(const Game& game) {
         move(area.left() + (area.width() - frameGeometry().width()) / 2, area.top() + 10);
     }
     show();
+}
+
+// ---- Keyboard play and the marks over the cards.
+
+bool Form1::TefudaHeld(int slot) const {
+    return slot >= 0 && slot < kTefudaSlots && myTefudas[slot]->ShownCard() != -1;
+}
+
+int Form1::NextTefuda(int from, int step) const {
+    for (int k = 1; k <= kTefudaSlots; ++k) {
+        const int slot = ((from + step * k) % kTefudaSlots + kTefudaSlots) % kTefudaSlots;
+        if (TefudaHeld(slot)) return slot;
+    }
+    return -1;
+}
+
+int Form1::PointedTefuda() const {
+    return pointed_;
+}
+
+void Form1::ShowKeyMark(int slot) {
+    if (slot < 0) return;
+    keyMark_ = slot;
+    keyMarkShown_ = true;
+    UpdateMarks();
+    // Keyboard focus follows the mark, so that a screen reader reads the marked card.
+    if (choice_[0] >= 0) {
+        Bafuda[choice_[choiceMark_]]->setFocus(Qt::OtherFocusReason);
+    } else {
+        myTefudas[slot]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form1::MouseUsed() {
+    if (!keyMarkShown_) return;
+    keyMarkShown_ = false;
+    UpdateMarks();
+}
+
+void Form1::SetPointed(int mouseSlot) {
+    mouseTefuda_ = mouseSlot;
+    UpdateMarks();
+}
+
+void Form1::UpdateMarks() {
+    const bool choosing = choice_[0] >= 0;
+    for (int i = 0; i < kTefudaSlots; ++i)
+        myTefudas[i]->SetFocusMark(keyMarkShown_ && !choosing && i == keyMark_);
+    for (int s = 0; s < kBafudaSlots; ++s)
+        Bafuda[s]->SetFocusMark(keyMarkShown_ && choosing && s == choice_[choiceMark_]);
+    int pointed = keyMarkShown_ ? keyMark_ : mouseTefuda_;
+    if (choosing || !TefudaHeld(pointed)) pointed = -1;
+    if (pointed != pointed_) {
+        pointed_ = pointed;
+        emit TefudaPointed(pointed_);
+    }
+}
+
+void Form1::TefudaShown() {
+    if (!TefudaHeld(keyMark_)) {
+        const int next = NextTefuda(keyMark_ - 1, +1);
+        if (next >= 0) {
+            keyMark_ = next;
+        } else {
+            keyMarkShown_ = false;
+        }
+    }
+    pointed_ = -2;  // the hand changed: whatever is pointed at is told again
+    UpdateMarks();
+}
+
+void Form1::BeginChoice(int s1, int s2) {
+    choice_ = {s1, s2};
+    choiceMark_ = 0;
+    UpdateMarks();
+    if (keyMarkShown_) Bafuda[s1]->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::EndChoice() {
+    choice_ = {-1, -1};
+    UpdateMarks();
+}
+
+void Form1::SetTakeMarks(const std::vector<int>& taken) {
+    for (int s = 0; s < kBafudaSlots; ++s) {
+        const bool on = hoverMarks_ && std::find(taken.begin(), taken.end(), s) != taken.end();
+        Bafuda[s]->SetTakeMark(on);
+    }
+}
+
+void Form1::SetHoverMarksEnabled(bool enabled) {
+    hoverMarks_ = enabled;
+    if (!enabled) SetTakeMarks({});
+}
+
+bool Form1::focusNextPrevChild(bool next) {
+    Q_UNUSED(next);
+    return false;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
+        MouseUsed();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->isAutoRepeat()) {
+        // A held key moves the mark on, but never plays one card after another.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return;
+    }
+    const bool play = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const bool forward = key == Qt::Key_Right || key == Qt::Key_Tab;
+    const bool backward = key == Qt::Key_Left || key == Qt::Key_Backtab;
+    const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (!plain) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+
+    if (choice_[0] >= 0) {
+        if (forward || backward) {
+            if (keyMarkShown_) choiceMark_ = 1 - choiceMark_;
+            ShowKeyMark(keyMark_);
+        } else if (play) {
+            if (keyMarkShown_) {
+                emit BafudaClicked(choice_[choiceMark_]);
+            } else {
+                ShowKeyMark(keyMark_);
+            }
+        } else {
+            QMainWindow::keyPressEvent(event);
+        }
+        return;
+    }
+
+    if (key >= Qt::Key_1 && key < Qt::Key_1 + kTefudaSlots) {
+        const int slot = key - Qt::Key_1;
+        if (TefudaHeld(slot)) ShowKeyMark(slot);
+    } else if (forward || backward) {
+        const int step = forward ? +1 : -1;
+        if (keyMarkShown_ && TefudaHeld(keyMark_)) {
+            ShowKeyMark(NextTefuda(keyMark_, step));
+        } else {
+            ShowKeyMark(TefudaHeld(keyMark_) ? keyMark_ : NextTefuda(keyMark_, +1));
+        }
+    } else if (play) {
+        if (keyMarkShown_ && TefudaHeld(keyMark_)) {
+            emit TefudaKeyPlayed(keyMark_);
+        } else {
+            ShowKeyMark(TefudaHeld(keyMark_) ? keyMark_ : NextTefuda(keyMark_, +1));
+        }
+    } else if (key == Qt::Key_S) {
+        if (SageCanButton->isEnabled()) SageCanButton->click();
+    } else {
+        QMainWindow::keyPressEvent(event);
+    }
 }
 
 }  // namespace hana

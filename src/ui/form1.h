@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <array>
+#include <vector>
 
 #include "core/game.h"
 #include "core/table.h"
@@ -60,14 +61,56 @@ class Form1 : public QMainWindow {
 
     void SetMenusEnabled(bool enabled);
 
+    // ---- Keyboard play and the marks over the cards.
+    // The hand slot the keys act on, shown by the focus mark; -1 while the mark is hidden.
+    int KeyMark() const { return keyMarkShown_ ? keyMark_ : -1; }
+    // The hand slot under the pointer or under the key mark, -1 for none.
+    int PointedTefuda() const;
+    // After the hand was drawn: a mark left on an emptied slot moves to a card beside it.
+    void TefudaShown();
+    // A choice between two field cards: the keys move between them until it ends.
+    void BeginChoice(int s1, int s2);
+    void EndChoice();
+    // Lightly marks these field slots (the ones a pointed hand card would take), when
+    // hover marks are on; an empty list clears them.
+    void SetTakeMarks(const std::vector<int>& taken);
+    void SetHoverMarksEnabled(bool enabled);
+    bool HoverMarksEnabled() const { return hoverMarks_; }
+
   signals:
     void TefudaClicked(int slot);
     void TefudaDoubleClicked(int slot);
     void BafudaClicked(int slot);
+    // Enter or Space on the marked hand card: one key press plays, whatever the click
+    // setting asks of the mouse.
+    void TefudaKeyPlayed(int slot);
+    // The pointed hand slot changed (-1: none).
+    void TefudaPointed(int slot);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab move over the cards, not between the window's controls.
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
     void BuildTable();
+    bool TefudaHeld(int slot) const;
+    // The next held hand slot from `from` in direction step (+1 or -1), wrapping; -1 if none.
+    int NextTefuda(int from, int step) const;
+    void ShowKeyMark(int slot);
+    void MouseUsed();
+    void UpdateMarks();
+    void SetPointed(int mouseSlot);
+
+    int keyMark_ = 0;
+    bool keyMarkShown_ = false;
+    int mouseTefuda_ = -1;
+    int pointed_ = -1;
+    std::array<int, 2> choice_{-1, -1};
+    int choiceMark_ = 0;
+    bool hoverMarks_ = true;
 };
 
 }  // namespace hana

@@ -1,7 +1,10 @@
 #include "ui/fuda_box.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <cmath>
 
 #include "ui/card_sheet.h"
@@ -62,10 +65,89 @@ void FudaBox::Frame(const QRect& card, QColor colour, int limit) {
     }
 }
 
+void FudaBox::SetFocusMark(bool on) {
+    if (focusMark_ == on) return;
+    focusMark_ = on;
+    update();
+}
+
+void FudaBox::SetTakeMark(bool on) {
+    if (takeMark_ == on) return;
+    takeMark_ = on;
+    update();
+}
+
+void FudaBox::SetPlace(const QString& place) {
+    place_ = place;
+    Announce();
+}
+
+void FudaBox::SetSpoken(const QString& content) {
+    if (spoken_ == content && !accessibleName().isEmpty()) return;
+    spoken_ = content;
+    Announce();
+}
+
+void FudaBox::Announce() {
+    const QString name = spoken_.isEmpty() ? place_ : place_ + QStringLiteral("：") + spoken_;
+    if (name == accessibleName()) return;
+    setAccessibleName(name);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+bool FudaBox::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && tipSource_) {
+        const QString tip = tipSource_();
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void FudaBox::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    emit hovered(index_, true);
+}
+
+void FudaBox::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit hovered(index_, false);
+}
+
 void FudaBox::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     QPainter p(this);
     p.drawImage(QPoint(0, 0), image_);
+    const QRect card(0, 0, kFudaW, kFudaH);
+    if (takeMark_) {
+        // A light wash over the card and a small pointer in the free strip below it: the
+        // table's frames are solid rings on the card's edge, this is neither.
+        p.fillRect(card, QColor(255, 236, 64, 90));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(176, 112, 0), 1));
+        p.setBrush(QColor(255, 200, 40));
+        const int mid = kFudaW / 2;
+        const QPoint tip[] = {{mid, kFudaH + 2}, {mid - 6, kFudaH + 11}, {mid + 6, kFudaH + 11}};
+        if (height() >= kFudaH + 12) p.drawPolygon(tip, 3);
+    }
+    if (focusMark_) {
+        // Dotted violet over white, inside the card's edge, so that a coloured frame on the
+        // edge stays visible beside it.
+        const QRectF ring = QRectF(card).adjusted(5, 5, -5, -5);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 3));
+        p.drawRect(ring);
+        QPen dots(QColor(128, 0, 192), 3, Qt::DotLine);
+        p.setPen(dots);
+        p.drawRect(ring);
+    }
 }
 
 void FudaBox::mousePressEvent(QMouseEvent* event) {

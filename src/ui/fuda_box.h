@@ -2,13 +2,20 @@
 
 #include <QColor>
 #include <QImage>
+#include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "core/colors.h"
 
 namespace hana {
 
 QColor ToQColor(Rgb colour);
+
+// What a card box says to an assistive tool when it shows no face-up card.
+inline const QString kSpokenEmpty = QStringLiteral("空き");
+inline const QString kSpokenFaceDown = QStringLiteral("裏向きの札");
+inline const QString kSpokenNone = QStringLiteral("なし");
 
 // A card place on the table. Everything is drawn into a backing image, which the widget
 // paints whenever it is exposed; Refresh() brings the latest drawing to the screen. The
@@ -35,11 +42,35 @@ class FudaBox : public QWidget {
     void Frame(const QRect& card, QColor colour, int limit);
     void Refresh() { update(); }
 
+    // Marks painted over the picture, never into it, so the table's own drawing and frames
+    // stay as they are. The focus mark shows the card the keys act on; the take mark shows
+    // a field card the pointed hand card would take.
+    void SetFocusMark(bool on);
+    void SetTakeMark(bool on);
+    bool FocusMark() const { return focusMark_; }
+    bool TakeMark() const { return takeMark_; }
+
+    // What an assistive tool reads for the box: "place：content". The content names a card
+    // only where the card lies face up. A change is announced.
+    void SetPlace(const QString& place);
+    void SetSpoken(const QString& content);
+    QString Spoken() const { return spoken_; }
+    // The card the box shows face up, -1 for none; kept with the spoken name.
+    int ShownCard() const { return shownCard_; }
+    void SetShownCard(int code) { shownCard_ = code; }
+    // Asked for the tooltip text when the pointer rests on the box; empty shows none.
+    void SetTipSource(std::function<QString()> source) { tipSource_ = std::move(source); }
+
   signals:
     void clicked(int index);
     void doubleClicked(int index);
+    // The pointer came onto the box (true) or left it.
+    void hovered(int index, bool inside);
 
   protected:
+    bool event(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,6 +81,13 @@ class FudaBox : public QWidget {
     QColor background_;
     QImage image_;
     bool pressed_ = false;
+    bool focusMark_ = false;
+    bool takeMark_ = false;
+    QString place_;
+    QString spoken_;
+    int shownCard_ = -1;
+    std::function<QString()> tipSource_;
+    void Announce();
 };
 
 }  // namespace hana

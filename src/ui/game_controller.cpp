@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "core/new_game.h"
+#include "play/move_preview.h"
 #include "play/my_fuda_play.h"
 #include "play/sage.h"
 #include "play/turn_play.h"
@@ -17,14 +18,37 @@ GameController::GameController(Game& game, Table& table, SettingsStore& settings
 }
 
 void GameController::Connect(Form1& form) {
+    form_ = &form;
     connect(&form, &Form1::TefudaClicked, this,
-            [this](int slot) { TefudaClick(game_, ports_, slot); });
+            [this](int slot) { Played([&] { TefudaClick(game_, ports_, slot); }); });
     connect(&form, &Form1::TefudaDoubleClicked, this,
-            [this](int slot) { TefudaDblClick(game_, ports_, slot); });
+            [this](int slot) { Played([&] { TefudaDblClick(game_, ports_, slot); }); });
+    // A key counts as whichever click the click setting asks for.
+    connect(&form, &Form1::TefudaKeyPlayed, this,
+            [this](int slot) { Played([&] { MyFudaPlay(game_, ports_, slot); }); });
+    connect(&form, &Form1::TefudaPointed, this, &GameController::ShowTakes);
     connect(&form, &Form1::BafudaClicked, this, [this](int slot) { BafudaClick(game_, slot); });
     connect(form.SageCanButton, &QPushButton::clicked, this,
             [this] { SageCanButtonClick(game_, ports_); });
     // "新規ゲーム(&N)" reaches NewGame through the game menu, after its confirmations.
+}
+
+void GameController::ShowTakes(int slot) {
+    if (form_ == nullptr) return;
+    std::vector<int> taken;
+    if (game_.GameState == kStatePlaying) {
+        const BafudaMatch take = TefudaTakes(game_, slot);
+        taken.assign(take.slot.begin(), take.slot.begin() + take.count);
+    }
+    form_->SetTakeMarks(taken);
+}
+
+void GameController::Played(const std::function<void()>& play) {
+    if (form_ != nullptr) form_->SetTakeMarks({});
+    play();
+    // Back at the player's turn, the card still under the pointer or the key mark shows
+    // what it would take on the new field.
+    if (form_ != nullptr) ShowTakes(form_->PointedTefuda());
 }
 
 void GameController::NewGame() {

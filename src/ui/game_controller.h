@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <functional>
 
 #include "core/game.h"
 #include "core/ports.h"
@@ -30,7 +32,13 @@ class GameController : public QObject {
     void NewGame();
 
   private:
+    // The field cards the pointed hand card would take, marked on the human's turn only.
+    void ShowTakes(int slot);
+    // A hand card played: no take marks during the turns, fresh ones after them.
+    void Played(const std::function<void()>& play);
+
     Game& game_;
+    QPointer<Form1> form_;
     ClockRandom clock_;
     GameMonthSteps steps_;
     Ports ports_;

@@ -1,9 +1,11 @@
 #include "ui/oya_kime.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 
 #include "core/colors.h"
+#include "core/fuda_name.h"
 #include "ui/dialog_frame.h"
 #include "ui/fonts.h"
 #include "ui/fuda_box.h"
@@ -29,12 +31,10 @@ OyaKime::OyaKime(QWidget* parent) : QDialog(parent) {
         Fuda[i]->setObjectName(QStringLiteral("Fuda(%1)").arg(i));
         Fuda[i]->move(30, 50 + 90 * i);
         Fuda[i]->SetBoxSize(60, 80);
-        connect(Fuda[i], &FudaBox::clicked, this, [this](int index) {
-            if (picked_ != -1) return;
-            picked_ = index;
-            for (FudaBox* card : Fuda) card->setEnabled(false);
-            emit picked(index);
-        });
+        Fuda[i]->SetPlace(QStringLiteral("親決めの札%1").arg(i + 1));
+        Fuda[i]->SetSpoken(kSpokenFaceDown);
+        connect(Fuda[i], &FudaBox::clicked, this, &OyaKime::Pick);
+        connect(Fuda[i], &FudaBox::hovered, this, [this] { MarkCard(-1); });
 
         Player[i] = new QLabel(this);
         Player[i]->setObjectName(QStringLiteral("Player(%1)").arg(i));
@@ -44,8 +44,54 @@ OyaKime::OyaKime(QWidget* parent) : QDialog(parent) {
     }
 }
 
+void OyaKime::Pick(int index) {
+    if (picked_ != -1) return;
+    picked_ = index;
+    MarkCard(-1);
+    for (FudaBox* card : Fuda) card->setEnabled(false);
+    emit picked(index);
+}
+
+void OyaKime::MarkCard(int index) {
+    marked_ = index;
+    for (int i = 0; i < 4; ++i) Fuda[i]->SetFocusMark(i == index);
+    if (index >= 0) Fuda[index]->setFocus(Qt::OtherFocusReason);
+}
+
+bool OyaKime::focusNextPrevChild(bool next) {
+    Q_UNUSED(next);
+    return false;
+}
+
+void OyaKime::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (picked_ != -1) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_4) {
+        MarkCard(key - Qt::Key_1);
+    } else if (key == Qt::Key_Down || key == Qt::Key_Right || key == Qt::Key_Tab) {
+        MarkCard(marked_ < 0 ? 0 : (marked_ + 1) % 4);
+    } else if (key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Backtab) {
+        MarkCard(marked_ < 0 ? 0 : (marked_ + 3) % 4);
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (event->isAutoRepeat()) return;
+        if (marked_ < 0) {
+            MarkCard(0);
+        } else {
+            Pick(marked_);
+        }
+    } else {
+        QDialog::keyPressEvent(event);
+    }
+}
+
 void OyaKime::FudaShow(int index, int code) {
     Fuda.at(index)->DrawFuda(code, QPoint(0, 0));
+    Fuda.at(index)->SetShownCard(code);
+    Fuda.at(index)->SetSpoken(QString::fromUtf8(FudaName(code).data(),
+                                                 static_cast<qsizetype>(FudaName(code).size())));
     Fuda.at(index)->Refresh();
 }
 

@@ -31,9 +31,16 @@ class OyaKime : public QDialog {
   protected:
     // No close box and no Escape: a card must be picked.
     void reject() override {}
+    // Arrows, Tab and 1..4 mark a card, Enter or Space picks the marked one.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
+    void Pick(int index);
+    void MarkCard(int index);
+
     int picked_ = -1;
+    int marked_ = -1;
 };
 
 }  // namespace hana

@@ -1,11 +1,16 @@
 #include "ui/qt_table.h"
 
 #include <QEventLoop>
+#include <QScopeGuard>
+#include <QStringList>
 #include <QMessageBox>
 #include <QString>
 #include <QWindow>
 
+#include "core/fuda_name.h"
+#include "play/move_preview.h"
 #include "ui/ba_hyouzi.h"
+#include "core/card_array.h"
 #include "ui/card_sheet.h"
 #include "ui/form1.h"
 #include "ui/game_result.h"
@@ -27,6 +32,23 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+QString Name(int code) {
+    const std::string_view name = FudaName(code);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// A box now shows card `code` face up (or nothing, for kNoFuda): said and remembered.
+void Shows(FudaBox* box, int code) {
+    box->SetShownCard(code);
+    box->SetSpoken(code == kNoFuda ? kSpokenEmpty : Name(code));
+}
+
+// A box that shows no face: black is a face-down card, anything else an empty place.
+void ShowsNoFace(FudaBox* box, QColor colour) {
+    box->SetShownCard(kNoFuda);
+    box->SetSpoken(colour == ToQColor(kBlack) ? kSpokenFaceDown : kSpokenEmpty);
+}
+
 // One row of captured cards: card i's top-left at (left + step i, top).
 template <std::size_t N>
 void DrawToriRow(FudaBox* box, const std::array<FudaCode, N>& cards, int left, int step, int top) {
@@ -39,12 +61,21 @@ void DrawToriRow(FudaBox* box, const std::array<FudaCode, N>& cards, int left, i
 
 }  // namespace
 
-QtTable::QtTable(const Game& game, Form1& form) : game_(game), form_(form) {}
+QtTable::QtTable(const Game& game, Form1& form) : game_(game), form_(form) {
+    // The near-combination tip reads the captured cards as they are when it is asked for.
+    for (int p = 0; p < kPlayers; ++p) {
+        form_.ToriFudas[p]->SetTipSource([this, p]() -> QString {
+            if (game_.GameState == kStateNoGame || game_.Players[p].ToriSet == 0) return {};
+            return Text(NearYakuText(game_, p));
+        });
+    }
+}
 
 void QtTable::BafudaDraw() {
     for (FudaBox* box : form_.Bafuda) box->Clear();
     for (int s = 0; s < kBafudaSlots; ++s) {
         if (game_.BafudaCode[s] != kNoFuda) form_.Bafuda[s]->DrawFuda(game_.BafudaCode[s], {});
+        Shows(form_.Bafuda[s], game_.BafudaCode[s]);
         form_.Bafuda[s]->Refresh();
     }
 }
@@ -54,8 +85,10 @@ void QtTable::TefudaDraw() {
         FudaBox* box = form_.myTefudas[s];
         box->Clear();
         if (game_.Players[0].Tefuda[s] != kNoFuda) box->DrawFuda(game_.Players[0].Tefuda[s], {});
+        Shows(box, game_.Players[0].Tefuda[s]);
         box->Refresh();
     }
+    form_.TefudaShown();
 }
 
 void QtTable::TorifudaDraw(int player) {
@@ -66,6 +99,11 @@ void QtTable::TorifudaDraw(int player) {
     DrawToriRow(box, rec.ToriTane, 190, 30, 0);
     DrawToriRow(box, rec.ToriTan, 0, 40, 61);
     DrawToriRow(box, rec.ToriKasu, 0, 24, 122);
+    QStringList names;
+    for (int c = 0; c < kDeckSize; ++c)
+        if (rec.ToriSet & FudaBit(c)) names.append(Name(c));
+    box->SetSpoken(names.isEmpty() ? kSpokenNone : names.join(QStringLiteral("、")));
+    box->setAccessibleDescription(names.isEmpty() ? QString() : Text(NearYakuText(game_, player)));
     box->Refresh();
 }
 
@@ -75,6 +113,7 @@ void QtTable::ComTefudaBlank() {
             if (game_.Players[p].Tefuda[s] != kNoFuda) continue;
             FudaBox* box = form_.Box(CardBox::Tefuda(p, s));
             box->Fill(kFudaPlace, ToQColor(TableColor));
+            ShowsNoFace(box, ToQColor(TableColor));
             box->Refresh();
         }
     }
@@ -87,12 +126,20 @@ void QtTable::YamafudaBack() {
 void QtTable::BoxClear(CardBox box) {
     FudaBox* b = form_.Box(box);
     b->Clear();
+    if (box.kind == BoxKind::ToriFudas) {
+        b->SetSpoken(kSpokenNone);
+        b->setAccessibleDescription(QString());
+    } else {
+        const bool com = box.kind == BoxKind::Com1Tefuda || box.kind == BoxKind::Com2Tefuda;
+        ShowsNoFace(b, com ? ToQColor(kBlack) : ToQColor(TableColor));
+    }
     b->Refresh();
 }
 
 void QtTable::BoxFill(CardBox box, Rgb colour) {
     FudaBox* b = form_.Box(box);
     b->Fill(kFudaPlace, ToQColor(colour));
+    if (box.kind != BoxKind::ToriFudas) ShowsNoFace(b, ToQColor(colour));
     b->Refresh();
 }
 
@@ -106,6 +153,8 @@ void QtTable::YamafudaShow(FudaCode card, Rgb colour) {
     const QPoint at(5, 10);
     form_.Yamafuda->DrawFuda(card, at);
     form_.Yamafuda->Frame(QRect(at, QSize(kFudaW, kFudaH)), ToQColor(colour), 2);
+    form_.Yamafuda->SetShownCard(card);
+    form_.Yamafuda->SetSpoken(QStringLiteral("めくった札 ") + Name(card));
     form_.Yamafuda->Refresh();
     TimeWait(game_.DisplayWait);
 }
@@ -115,6 +164,10 @@ void QtTable::BafudaPut(FudaCode card, int slot, Rgb colour) {
     const QPoint at(10, 15);
     box->DrawFuda(card, at);
     box->Frame(QRect(at, QSize(kFudaW, kFudaH)), ToQColor(colour), 2);
+    const FudaCode under = game_.BafudaCode.at(slot);
+    box->SetShownCard(card);
+    box->SetSpoken(under == kNoFuda ? Name(card)
+                                    : Name(card) + QStringLiteral("、下に") + Name(under));
     box->Refresh();
     TimeWait(game_.DisplayWait);
 }
@@ -200,6 +253,7 @@ void QtTable::TeyakuFudaDraw(CardBox box, FudaCode card) {
     } else {
         b->DrawFudaScaled(card, QRect(0, 0, kToriW, kToriH));
     }
+    Shows(b, card);
     b->Refresh();
 }
 
@@ -255,6 +309,8 @@ int QtTable::BafudaChoiceWait(int s1, int s2) {
     const auto chosen = [this, s1, s2] {
         return game_.ChosenBafuda == s1 || game_.ChosenBafuda == s2;
     };
+    form_.BeginChoice(s1, s2);
+    const auto done = qScopeGuard([this] { form_.EndChoice(); });
     while (!chosen()) {
         QEventLoop loop;
         bool clicked = false;

@@ -1,0 +1,56 @@
+#include "play/move_preview.h"
+
+#include <bit>
+
+#include "play/dekiyaku.h"
+#include "play/special_yaku.h"
+
+namespace hana {
+
+namespace {
+
+// The ribbons that count for 七短: every ribbon but November's.
+constexpr FudaSet kNanatanRibbons = TorifudaKindSet(2) & ~FudaBit(42);
+
+}  // namespace
+
+BafudaMatch TefudaTakes(const Game& game, int slot) {
+    if (slot < 0 || slot >= kTefudaSlots) return {};
+    const FudaCode card = game.Players[0].Tefuda[static_cast<std::size_t>(slot)];
+    if (card == kNoFuda) return {};
+    return MatchBafuda(game, card);
+}
+
+NearYaku NearDekiyaku(const Game& game, int player) {
+    NearYaku near;
+    near.points = TorifudaPoint(game, player);
+    const FudaSet own = TorifudaSet(game, player);
+    FudaSet others = 0;
+    for (int p = 0; p < kPlayers; ++p)
+        if (p != player) others |= TorifudaSet(game, p);
+
+    FudaSet gokouLacks = 0;
+    for (int y = 0; y < kDekiyakuKinds; ++y) {
+        if (y == kNanatan) {
+            const int ribbons = std::popcount(own & kNanatanRibbons);
+            const bool oneLeft = (kNanatanRibbons & ~own & ~others) != 0;
+            if (ribbons == 6 && oneLeft) near.dekiyaku.push_back(y);
+            continue;
+        }
+        const FudaSet lacking = kDekiyakuCards[static_cast<std::size_t>(y)] & ~own;
+        if (std::popcount(lacking) != 1 || (lacking & others) != 0) continue;
+        if (y == kGokou) gokouLacks = lacking;
+        if (y == kShikou && lacking == gokouLacks) continue;
+        near.dekiyaku.push_back(y);
+    }
+    return near;
+}
+
+std::string NearYakuText(const Game& game, int player) {
+    const NearYaku near = NearDekiyaku(game, player);
+    std::string text = "取札の点数 " + std::to_string(near.points) + "点";
+    for (int y : near.dekiyaku) text += "\n" + DekiyakuNameReturn(y) + " あと1枚";
+    return text;
+}
+
+}  // namespace hana
