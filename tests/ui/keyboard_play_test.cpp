@@ -1,0 +1,267 @@
+// A whole game played with the keyboard alone on a real window: the game menu opened by
+// its access keys, the dealer drawn by keys, every hand card marked with the arrows, Tab
+// or a digit and played with Enter or Space, every field choice made with the arrows,
+// and every window answered with Enter. No mouse event is sent.
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QtTest>
+
+#include "com/card_priority.h"
+#include "core/fuda_name.h"
+#include "core/game.h"
+#include "core/record_port.h"
+#include "core/settings_port.h"
+#include "support/steady_random.h"
+#include "ui/file_ports.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/fuda_box.h"
+#include "ui/game_controller.h"
+#include "ui/game_menu.h"
+#include "ui/menu_commands.h"
+#include "ui/month_result.h"
+#include "ui/oya_kime.h"
+#include "ui/qt_table.h"
+#include "ui/teyaku_koukai.h"
+
+using namespace hana;
+
+namespace {
+
+struct Session {
+    QTemporaryDir folder;
+    Game game;
+    Form1 form;
+    QtTable table{game, form};
+    test::SteadyRandom random;
+    MemorySettings settings;
+    NoRecords records;
+    GameController controller{game, table, settings, records, &random};
+    FileProgress progress{folder.path().toStdString()};
+    GameResumeSteps resumeSteps;
+    GameMenu gameMenu{form, game, table, progress, resumeSteps, [this] { controller.NewGame(); }};
+
+    explicit Session(std::uint64_t seed, bool oneClick) : random(seed) {
+        game.AppPath = folder.path().toStdString();
+        game.PlayerNames = {"あなた", "助三郎", "格之進"};
+        CardPriorityMake(game);
+        game.GameState = kStateNoGame;
+        game.DisplayWait = 0;
+        game.OneClickPlay = oneClick;
+        ConnectMenuCommands(form, game, settings);
+        controller.Connect(form);
+        form.set_Form1(game);
+    }
+};
+
+// Where a key press lands: the widget with the keyboard focus, as the window system
+// delivers it, else the window itself.
+QWidget* KeyTarget(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == window ? focus : window;
+}
+
+void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(KeyTarget(window), key, mods);
+}
+
+// Everything an assistive tool can read of a widget.
+QStringList AccessibleTexts(QWidget* w) {
+    QStringList texts{w->toolTip(), w->accessibleName(), w->accessibleDescription()};
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description,
+                                    QAccessible::Value, QAccessible::Help})
+            texts.append(a->text(t));
+    }
+    return texts;
+}
+
+// The first card name found in a widget's accessible texts, empty when none.
+QString CardNamed(QWidget* w) {
+    for (const QString& text : AccessibleTexts(w)) {
+        for (int c = 0; c < kDeckSize; ++c) {
+            const QString name = QString::fromUtf8(FudaName(c).data(),
+                                                   static_cast<qsizetype>(FudaName(c).size()));
+            if (text.contains(name)) return text;
+        }
+    }
+    return {};
+}
+
+// The boxes whose cards nobody at the table may see: both computer hands and the pile.
+void NoHiddenCardNamed(Form1& f) {
+    std::vector<FudaBox*> hidden(f.com1Tefudas.begin(), f.com1Tefudas.end());
+    hidden.insert(hidden.end(), f.com2Tefudas.begin(), f.com2Tefudas.end());
+    hidden.push_back(f.Yamafuda);
+    for (FudaBox* box : hidden) {
+        const QString named = CardNamed(box);
+        QVERIFY2(named.isEmpty(), qPrintable(box->objectName() + QStringLiteral(": ") + named));
+        QVERIFY(!box->accessibleName().isEmpty());
+    }
+}
+
+// The cards the player sees face up are named: the hand and the field.
+void OpenCardsNamed(const Game& game, Form1& f) {
+    for (int i = 0; i < kTefudaSlots; ++i) {
+        const FudaCode c = game.Players[0].Tefuda[i];
+        const QString spoken = f.myTefudas[i]->accessibleName();
+        if (c == kNoFuda) {
+            QVERIFY2(CardNamed(f.myTefudas[i]).isEmpty(), qPrintable(spoken));
+        } else {
+            QVERIFY2(spoken.endsWith(QString::fromUtf8(FudaName(c).data())), qPrintable(spoken));
+        }
+    }
+    for (int s = 0; s < kBafudaSlots; ++s) {
+        const FudaCode c = game.BafudaCode[s];
+        if (c != kNoFuda)
+            QVERIFY(f.Bafuda[s]->accessibleName().endsWith(QString::fromUtf8(FudaName(c).data())));
+    }
+}
+
+// A result window's cells read as the text they show.
+void CellsReadAsText(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisible()) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(a != nullptr);
+        QVERIFY2(a->text(QAccessible::Name).contains(label->text()), qPrintable(label->text()));
+    }
+}
+
+// Answers, one key at a time, whatever the game waits for.
+class KeyPlayer {
+  public:
+    explicit KeyPlayer(Session& s) : s_(s) {
+        poll_.setInterval(1);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start();
+    }
+    int handPlays = 0, choices = 0, draws = 0, windows = 0, monthResults = 0, gameResults = 0;
+    int teyakuWindows = 0;
+
+  private:
+    void Poll() {
+        if (pending_) return;
+        std::function<void()> step;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* oya = qobject_cast<OyaKime*>(modal)) {
+            if (oya->Picked() != -1) return;
+            step = [this, w = QPointer<QWidget>(oya)] {
+                ++draws;
+                for (int i = 0; i <= draws % 4 && w; ++i) Key(w, Qt::Key_Down);
+                if (w) Key(w, Qt::Key_Return);
+            };
+        } else if (modal != nullptr) {
+            step = [this, w = QPointer<QWidget>(modal)] {
+                ++windows;
+                if (qobject_cast<MonthResult*>(w.data())) {
+                    ++monthResults;
+                    CellsReadAsText(w);
+                }
+                if (qobject_cast<TeyakuKoukai*>(w.data())) {
+                    ++teyakuWindows;
+                    CellsReadAsText(w);
+                }
+                if (w && w->windowTitle() == QStringLiteral("このゲームの結果")) ++gameResults;
+                if (w) Key(w, Qt::Key_Return);
+            };
+        } else if (s_.game.GameState == kStateChooseField && s_.form.isEnabled()) {
+            step = [this] {
+                ++choices;
+                Key(&s_.form, choices % 2 ? Qt::Key_Right : Qt::Key_Left);
+                Key(&s_.form, Qt::Key_Return);
+            };
+        } else if (s_.game.GameState == kStatePlaying && s_.form.isEnabled()) {
+            step = [this] { PlayHand(); };
+        }
+        if (!step) return;
+        pending_ = true;
+        QTimer::singleShot(0, [this, step] {
+            pending_ = false;
+            step();
+        });
+    }
+
+    // The marks are moved four different ways in turn.
+    void PlayHand() {
+        const int way = handPlays++ % 4;
+        Form1& f = s_.form;
+        NoHiddenCardNamed(f);
+        OpenCardsNamed(s_.game, f);
+        int held = -1;
+        for (int i = kTefudaSlots - 1; i >= 0; --i)
+            if (s_.game.Players[0].Tefuda[i] != kNoFuda) held = i;
+        if (held < 0) return;
+        switch (way) {
+            case 0:
+                Key(&f, static_cast<Qt::Key>(Qt::Key_1 + held));
+                break;
+            case 1:
+                Key(&f, Qt::Key_Right);
+                Key(&f, Qt::Key_Left);
+                break;
+            case 2:
+                Key(&f, Qt::Key_Tab);
+                Key(&f, Qt::Key_Backtab, Qt::ShiftModifier);
+                break;
+            default:
+                Key(&f, Qt::Key_Left);
+                break;
+        }
+        QVERIFY(f.KeyMark() != -1);
+        QVERIFY(f.myTefudas[f.KeyMark()]->FocusMark());
+        Key(&f, way == 3 ? Qt::Key_Space : Qt::Key_Return);
+    }
+
+    Session& s_;
+    QTimer poll_;
+    bool pending_ = false;
+};
+
+}  // namespace
+
+class KeyboardPlayTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { InstallFonts(); }
+
+    void wholeGameByKeys_data() {
+        QTest::addColumn<bool>("oneClick");
+        QTest::newRow("double click setting") << false;
+        QTest::newRow("one click setting") << true;
+    }
+
+    void wholeGameByKeys() {
+        QFETCH(bool, oneClick);
+        Session s(oneClick ? 7 : 11, oneClick);
+        s.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.form));
+        KeyPlayer player(s);
+
+        // "ゲーム(&G)" then "新規ゲーム(&N)", by their access keys.
+        QTimer::singleShot(0, [&s] {
+            QTest::keyClick(&s.form, Qt::Key_G, Qt::AltModifier);
+            QTRY_VERIFY(s.form.menus[0]->isVisible());
+            QTest::keyClick(s.form.menus[0], Qt::Key_N);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(s.game.GameState != kStateNoGame, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.game.GameState == kStateNoGame, 60000);
+
+        QCOMPARE(player.draws, 1);
+        QCOMPARE(player.monthResults, 12);
+        QCOMPARE(player.gameResults, 1);
+        // Seven cards a month, fewer only in a month that a dekiyaku stopped early.
+        QVERIFY2(player.handPlays >= 12 * 3, qPrintable(QString::number(player.handPlays)));
+        // These seeds bring a choice between two field cards, made by keys.
+        QVERIFY(player.choices >= 1);
+        qInfo("hand plays %d, field choices %d, windows %d, teyaku windows %d", player.handPlays,
+              player.choices, player.windows, player.teyakuWindows);
+    }
+};
+
+QTEST_MAIN(KeyboardPlayTest)
+#include "keyboard_play_test.moc"
