@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QToolTip>
 #include <QtTest>
 
 #include "com/card_priority.h"
+#include "core/card_array.h"
 #include "core/fuda_name.h"
 #include "core/game.h"
 #include "core/record_port.h"
@@ -25,6 +27,7 @@
 #include "ui/menu_commands.h"
 #include "ui/month_result.h"
 #include "ui/oya_kime.h"
+#include "play/move_preview.h"
 #include "ui/qt_table.h"
 #include "ui/teyaku_koukai.h"
 
@@ -135,7 +138,8 @@ void CellsReadAsText(QWidget* window) {
 // Answers, one key at a time, whatever the game waits for.
 class KeyPlayer {
   public:
-    explicit KeyPlayer(Session& s) : s_(s) {
+    // With playHands false it only answers the windows, the dealer draw and the choices.
+    explicit KeyPlayer(Session& s, bool playHands = true) : s_(s), playHands_(playHands) {
         poll_.setInterval(1);
         QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
         poll_.start();
@@ -175,7 +179,7 @@ class KeyPlayer {
                 Key(&s_.form, choices % 2 ? Qt::Key_Right : Qt::Key_Left);
                 Key(&s_.form, Qt::Key_Return);
             };
-        } else if (s_.game.GameState == kStatePlaying && s_.form.isEnabled()) {
+        } else if (playHands_ && s_.game.GameState == kStatePlaying && s_.form.isEnabled()) {
             step = [this] { PlayHand(); };
         }
         if (!step) return;
@@ -218,9 +222,42 @@ class KeyPlayer {
     }
 
     Session& s_;
+    bool playHands_;
     QTimer poll_;
     bool pending_ = false;
 };
+
+// A new game, dealt and waiting for the human's first card.
+void StartGame(Session& s) {
+    KeyPlayer answers(s, false);
+    QTimer::singleShot(0, [&s] { s.controller.NewGame(); });
+    QTRY_VERIFY_WITH_TIMEOUT(s.game.GameState == kStatePlaying &&
+                                 QApplication::activeModalWidget() == nullptr && s.form.isEnabled(),
+                             10000);
+}
+
+std::vector<int> TakeMarked(const Form1& f) {
+    std::vector<int> marked;
+    for (int s = 0; s < kBafudaSlots; ++s)
+        if (f.Bafuda[s]->TakeMark()) marked.push_back(s);
+    return marked;
+}
+
+std::vector<int> Takes(const Game& game, int slot) {
+    const BafudaMatch m = TefudaTakes(game, slot);
+    return std::vector<int>(m.slot.begin(), m.slot.begin() + m.count);
+}
+
+void Pointer(QWidget* w, bool enter) {
+    if (enter) {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(w, &event);
+    } else {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(w, &event);
+    }
+}
+
 
 }  // namespace
 
@@ -260,6 +297,100 @@ class KeyboardPlayTest : public QObject {
         QVERIFY(player.choices >= 1);
         qInfo("hand plays %d, field choices %d, windows %d, teyaku windows %d", player.handPlays,
               player.choices, player.windows, player.teyakuWindows);
+    }
+
+    // The field cards of the pointed hand card's month are marked, by the pointer or by
+    // the key mark, and only while hover marks are on.
+    void takeMarksFollowThePointedCard() {
+        for (std::uint64_t seed = 1; seed < 40; ++seed) {
+            Session s(seed, true);
+            StartGame(s);
+            int slot = -1;
+            for (int i = 0; i < kTefudaSlots && slot < 0; ++i)
+                if (TefudaTakes(s.game, i).count > 0) slot = i;
+            if (slot < 0) continue;  // nothing in this hand takes anything
+            Form1& f = s.form;
+
+            Pointer(f.myTefudas[slot], true);
+            QCOMPARE(TakeMarked(f), Takes(s.game, slot));
+            Pointer(f.myTefudas[slot], false);
+            QCOMPARE(TakeMarked(f), std::vector<int>{});
+
+            Key(&f, static_cast<Qt::Key>(Qt::Key_1 + slot));
+            QCOMPARE(f.KeyMark(), slot);
+            QCOMPARE(TakeMarked(f), Takes(s.game, slot));
+
+            f.SetHoverMarksEnabled(false);
+            QCOMPARE(TakeMarked(f), std::vector<int>{});
+            Key(&f, Qt::Key_Right);
+            Key(&f, Qt::Key_Left);
+            QCOMPARE(TakeMarked(f), std::vector<int>{});
+            f.SetHoverMarksEnabled(true);
+
+            // Played: the marks that were are gone; back at the player's turn they show what
+            // the card now under the mark would take on the new field.
+            Key(&f, static_cast<Qt::Key>(Qt::Key_1 + slot));
+            KeyPlayer answers(s, false);
+            Key(&f, Qt::Key_Return);
+            QTRY_VERIFY(s.game.GameState == kStatePlaying || s.game.GameState == kStateNoGame);
+            if (s.game.Players[0].Tefuda[slot] != kNoFuda) continue;  // the month ended
+            QVERIFY(f.KeyMark() != slot);
+            QCOMPARE(TakeMarked(f), Takes(s.game, f.KeyMark()));
+            return;
+        }
+        QFAIL("no seed dealt a hand card that takes something");
+    }
+
+    // The key mark is hidden as soon as the mouse moves over the table or onto a card.
+    void keyMarkHiddenWhileTheMouseIsUsed() {
+        Session s(3, true);
+        StartGame(s);
+        Form1& f = s.form;
+        Key(&f, Qt::Key_Right);
+        const int marked = f.KeyMark();
+        QVERIFY(marked != -1);
+        QVERIFY(f.myTefudas[marked]->FocusMark());
+        QMouseEvent move(QEvent::MouseMove, QPointF(600, 300), f.mapToGlobal(QPointF(600, 300)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.TableArea(), &move);
+        QCOMPARE(f.KeyMark(), -1);
+        for (FudaBox* box : f.myTefudas) QVERIFY(!box->FocusMark());
+
+        Key(&f, Qt::Key_Left);
+        QVERIFY(f.KeyMark() != -1);
+        Pointer(f.Bafuda[0], true);
+        QCOMPARE(f.KeyMark(), -1);
+        // With the mark hidden, Enter shows it again rather than playing a card unseen.
+        const std::int16_t pile = s.game.YamaCount;
+        Key(&f, Qt::Key_Return);
+        QVERIFY(f.KeyMark() != -1);
+        QCOMPARE(s.game.YamaCount, pile);
+    }
+
+    // A captured set's tooltip: its card points and the dekiyaku one card short; the same
+    // text describes the box to assistive tools.
+    void capturedCardsTellWhatTheyLack() {
+        Session s(5, true);
+        StartGame(s);
+        PlayerRecord& rec = s.game.Players[1];
+        rec.ToriHikari.fill(kNoFuda);
+        rec.ToriTane.fill(kNoFuda);
+        rec.ToriTan.fill(kNoFuda);
+        rec.ToriKasu.fill(kNoFuda);
+        rec.ToriTan[0] = 1;
+        rec.ToriTan[1] = 5;
+        rec.ToriTane[0] = 4;
+        TorifudaSetRebuild(s.game);
+        s.table.TorifudaDraw(1);
+
+        FudaBox* box = s.form.ToriFudas[1];
+        const QString expected = QStringLiteral("取札の点数 20点\n赤短 あと1枚");
+        QCOMPARE(QString::fromStdString(NearYakuText(s.game, 1)), expected);
+        QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), box->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(box, &help);
+        QTRY_COMPARE(QToolTip::text(), expected);
+        QCOMPARE(box->accessibleDescription(), expected);
+        QVERIFY(box->accessibleName().contains(QStringLiteral("梅に鶯")));
     }
 };
 
