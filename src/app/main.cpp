@@ -19,8 +19,12 @@
 #include "ui/record_room_call.h"
 #include "ui/session_end.h"
 #include "ui/start_up.h"
+#include "ui/table_scale.h"
+#include "store/config_file.h"
 
 int main(int argc, char** argv) {
+    // The table's size is fixed before the application object exists; it reads it once.
+    hana::TableScaleApply(hana::ProgramFolderBeforeStart(argc > 0 ? argv[0] : nullptr));
     QApplication app(argc, argv);
     hana::InstallFonts();
     hana::InstallJapanese(app);
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     // ---- end of start-up
 
     hana::QtTable table(game, form);
+    form.SetHoverMarksEnabled(hana::ConfigRead(game.AppPath).hoverMark);
     hana::ConnectMenuCommands(form, game, settings);
     hana::InstallHelpViewer(&form);
     hana::SetRecordRoomHandler([&] { hana::set_RecordRoom(game, &form); });

@@ -19,7 +19,8 @@ int MenuItemIndex(const QMenu* menu, const QAction* item) {
 void OptionMenuClick(Form1& form, Game& game, SettingsStore& settings, int index) {
     switch (index) {
         case 0:
-            set_Rule(game, settings, &form);
+            if (const auto display = set_Rule(game, settings, &form))
+                form.SetHoverMarksEnabled(display->hoverMark);
             break;
         case 1:
             set_Sokudo(game, settings, &form);

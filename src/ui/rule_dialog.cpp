@@ -1,10 +1,14 @@
 #include "ui/rule_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
+#include "ui/file_error_box.h"
 #include "ui/fonts.h"
 
 namespace hana {
@@ -14,7 +18,8 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
     setWindowTitle(QStringLiteral("設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(265, 140);
+    // Taller than the three options need: the display additions sit below them.
+    setFixedSize(265, 205);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.left() + (area.width() - width()) / 2,
@@ -32,15 +37,37 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
         Check1[i]->setFont(NominalFont(kGothic, 11, false));
         ControlMove(Check1[i], 235, 17, 25, 20 + 23 * i);
     }
+    config_ = ConfigRead(game_.AppPath);
+    HoverMarkCheck = new QCheckBox(QStringLiteral("取れる場札に印をつける"), this);
+    HoverMarkCheck->setObjectName(QStringLiteral("HoverMarkCheck"));
+    HoverMarkCheck->setFont(NominalFont(kGothic, 11, false));
+    ControlMove(HoverMarkCheck, 235, 17, 25, 89);
+    HoverMarkCheck->setChecked(config_.hoverMark);
+
+    auto* scaleLabel = new QLabel(QStringLiteral("表示の大きさ"), this);
+    scaleLabel->setFont(NominalFont(kGothic, 11, false));
+    ControlMove(scaleLabel, 90, 20, 25, 114);
+    ScaleCombo = new QComboBox(this);
+    ScaleCombo->setObjectName(QStringLiteral("ScaleCombo"));
+    ScaleCombo->setFont(NominalFont(kGothic, 10, false));
+    ScaleCombo->addItem(QStringLiteral("画面に合わせる"), 0);
+    for (int percent : kConfigScales) ScaleCombo->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    ScaleCombo->setCurrentIndex(std::max(0, ScaleCombo->findData(config_.scalePercent)));
+    ControlMove(ScaleCombo, 125, 22, 115, 112);
+    scaleLabel->setBuddy(ScaleCombo);
+    auto* scaleNote = new QLabel(QStringLiteral("（大きさは次の起動から）"), this);
+    scaleNote->setFont(NominalFont(kGothic, 9, false));
+    ControlMove(scaleNote, 200, 16, 115, 137);
+
     auto* ok = new QPushButton(QStringLiteral("O.K."), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setFont(NominalFont(kGothic, 11, false));
     ok->setDefault(true);
-    ControlMove(ok, 80, 25, 40, 100);
+    ControlMove(ok, 80, 25, 40, 165);
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setFont(NominalFont(kGothic, 10, false));
-    ControlMove(cancel, 80, 25, 140, 100);
+    ControlMove(cancel, 80, 25, 140, 165);
 
     Check1[0]->setChecked(game_.SortTefuda);
     Check1[1]->setChecked(game_.OneClickPlay);
@@ -55,12 +82,26 @@ void Rule::Accept() {
     game_.OneClickPlay = Check1[1]->isChecked();
     game_.ShowBaWindow = !Check1[2]->isChecked();
     settings_.OptionWrite(game_);
+
+    // Read, change, write back whole: the file holds keys this dialog does not own.
+    const ConfigRecord shown = config_;
+    config_.hoverMark = HoverMarkCheck->isChecked();
+    config_.scalePercent = ScaleCombo->currentData().toInt();
+    if (config_.hoverMark != shown.hoverMark || config_.scalePercent != shown.scalePercent) {
+        ConfigRecord record = ConfigRead(game_.AppPath);
+        record.hoverMark = config_.hoverMark;
+        record.scalePercent = config_.scalePercent;
+        config_ = record;
+        const FileResult result = ConfigWrite(game_.AppPath, record);
+        if (!result.ok()) FileErrorBox(this, result.error);
+    }
     accept();
 }
 
-void set_Rule(Game& game, SettingsStore& settings, QWidget* parent) {
+std::optional<ConfigRecord> set_Rule(Game& game, SettingsStore& settings, QWidget* parent) {
     Rule dialog(game, settings, parent);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Config();
 }
 
 }  // namespace hana

@@ -1,12 +1,15 @@
 #include "ui/rule_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include "core/game.h"
 #include "core/settings_port.h"
 #include "modal.h"
+#include "store/config_file.h"
 #include "ui/fonts.h"
 
 using namespace hana;
@@ -86,7 +89,7 @@ class RuleDialogTest : public QObject {
         set_Rule(game, settings, nullptr);
 
         QCOMPARE(title, QStringLiteral("設定"));
-        QCOMPARE(client, QSize(265, 140));
+        QCOMPARE(client, QSize(265, 205));
         QVERIFY(hasCloseBox);
         QCOMPARE(captions, (QStringList{"手札を月順に並べる", "シングルクリックで手札をだす",
                                         "場の状態ウインドウを表示しない"}));
@@ -96,6 +99,62 @@ class RuleDialogTest : public QObject {
         QCOMPARE(settings.written.size(), written ? 1u : 0u);
         if (written) QVERIFY(settings.written.front() == flipped);
         QCOMPARE(settings.speedWrites, 0);
+    }
+
+    // The display settings go to Config by read-modify-write: a key written by someone
+    // else while the dialog was open survives; Cancel writes nothing.
+    void displaySettingsKeepTheOtherKeys() {
+        QTemporaryDir folder;
+        Game game;
+        game.AppPath = folder.path().toStdString();
+        WrittenOptions settings;
+        QVERIFY(ConfigWrite(game.AppPath, ConfigRecord{ComLevel::Easy, true, 0}).ok());
+
+        test::AnswerModal([](QWidget* modal) { modal->close(); });
+        QVERIFY(!set_Rule(game, settings, nullptr).has_value());
+
+        bool shownOn = false;
+        test::AnswerModal([&](QWidget* modal) {
+            auto* hover = modal->findChild<QCheckBox*>(QStringLiteral("HoverMarkCheck"));
+            auto* scale = modal->findChild<QComboBox*>(QStringLiteral("ScaleCombo"));
+            shownOn = hover->isChecked();
+            QCOMPARE(scale->currentText(), QStringLiteral("画面に合わせる"));
+            QCOMPARE(scale->count(), 5);
+            hover->setChecked(false);
+            scale->setCurrentIndex(scale->findText(QStringLiteral("150 %")));
+            ConfigRecord other = ConfigRead(game.AppPath);
+            other.level = ComLevel::Strong;
+            QVERIFY(ConfigWrite(game.AppPath, other).ok());
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        });
+        const auto chosen = set_Rule(game, settings, nullptr);
+        QVERIFY(shownOn);
+        QVERIFY(chosen.has_value());
+        QCOMPARE(chosen->hoverMark, false);
+        QVERIFY((ConfigRead(game.AppPath) == ConfigRecord{ComLevel::Strong, false, 150}));
+    }
+
+    // A Config that cannot be written is reported as the other data files report it.
+    void failedDisplayWriteIsShown() {
+        QTemporaryDir folder;
+        Game game;
+        game.AppPath = (folder.path() + QStringLiteral("/missing")).toStdString();
+        WrittenOptions settings;
+        QString title;
+        test::AnswerModal([&](QWidget* modal) {
+            modal->findChild<QCheckBox*>(QStringLiteral("HoverMarkCheck"))->setChecked(false);
+            test::AnswerModal([&](QWidget* box) {
+                title = box->windowTitle();
+                box->close();
+            });
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        });
+        const auto chosen = set_Rule(game, settings, nullptr);
+        QCOMPARE(title, QStringLiteral("エラー"));
+        QVERIFY(chosen.has_value());
+        QCOMPARE(chosen->hoverMark, false);  // kept for this run all the same
     }
 };
 
