@@ -11,6 +11,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
+
+#include "core/cards.h"
+#include "core/fuda_name.h"
 
 #include "modal.h"
 #include "teyaku/teyaku_values.h"
@@ -132,6 +136,24 @@ class HelpViewerTest : public QObject {
         check(kHelpTeyaku, teyaku);
         check(kHelpDekiyaku, kDekiyaku);
         check(document->Topics()[document->IndexOfId(QStringLiteral("points"))].context, kSpecial);
+    }
+
+    // The card table names every card as the table and a screen reader name it.
+    void cardNamesAreTheTablesNames() {
+        const auto document = HelpDocument::Load(kHelpFile);
+        QVERIFY(document.has_value());
+        const QString html = document->Topics()[document->IndexOfId(QStringLiteral("cards"))].html;
+        const QRegularExpression named(
+            QStringLiteral("fuda:(\\d+)\"><br><span class=\"fudaname\">([^<]*)</span>"));
+        std::vector<bool> seen(kDeckSize, false);
+        for (auto it = named.globalMatch(html); it.hasNext();) {
+            const auto match = it.next();
+            const int code = match.captured(1).toInt();
+            QCOMPARE(match.captured(2), QString::fromUtf8(FudaName(code).data()));
+            seen.at(code) = true;
+        }
+        QVERIFY(std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }));
+        QVERIFY(document->IndexOfId(QStringLiteral("keys")) >= 0);
     }
 
     // Every picture in the document is a card of the sheet, drawn as the sheet has it.
