@@ -41,6 +41,10 @@ Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
     bar_->setSingleStep(1);
     bar_->setPageStep(10);
     ControlMove(bar_, 200, 20, 30, 35);
+    // The arrows move the bar from the start; Enter is "O,K.", Escape "キャンセル".
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    bar_->setInvertedControls(false);  // → towards "遅", as the bar reads
+    bar_->setFocus(Qt::OtherFocusReason);
 
     value_ = MakeLabel(this, "Label3", QString(), 11, Qt::AlignHCenter);
     ControlMove(value_, 50, 15, 110, 60);
@@ -48,6 +52,7 @@ Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("O,K."), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setFont(NominalFont(kGothic, 10, false));
+    ok->setDefault(true);  // Enter means "O,K.", wherever the focus is
     ControlMove(ok, 65, 25, 40, 85);
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
