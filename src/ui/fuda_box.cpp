@@ -128,7 +128,7 @@ void FudaBox::paintEvent(QPaintEvent* event) {
     if (takeMark_) {
         // A light wash over the card and a small pointer in the free strip below it: the
         // table's frames are solid rings on the card's edge, this is neither.
-        p.fillRect(card, QColor(255, 236, 64, 90));
+        p.fillRect(card, QColor(255, 236, 64, 110));
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(176, 112, 0), 1));
         p.setBrush(QColor(255, 200, 40));

@@ -52,7 +52,7 @@ void GameController::Played(const std::function<void()>& play) {
 }
 
 void GameController::NewGame() {
-    hana::NewGame(game_, ports_);
+    Played([this] { hana::NewGame(game_, ports_); });
 }
 
 }  // namespace hana

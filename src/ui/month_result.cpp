@@ -157,14 +157,25 @@ void MonthResult::MonthResultLayout(int rows, const std::array<std::string, kPla
 
 void MonthResult::Fill(const MonthResultSheet& sheet) {
     setWindowTitle(Text(sheet.caption));
+    // A cell reads as its text; its row and player come with it as the description, so
+    // that an amount heard alone still says what it is.
+    const auto about = [&sheet](const QString& row, int player) {
+        return row + QStringLiteral("、") + Text(sheet.playerNames[player]);
+    };
     for (int i = 0; i < kPlayers; ++i) {
         SetCell(TorifudaScore[i], sheet.torifudaScore[i]);
         SetCell(Score[i], sheet.score[i]);
         SetCell(ProgressScore[i], sheet.progressScore[i]);
+        TorifudaScore[i]->setAccessibleDescription(about(QStringLiteral("取札点数"), i));
+        Score[i]->setAccessibleDescription(about(QStringLiteral("今月の得点"), i));
+        ProgressScore[i]->setAccessibleDescription(about(QStringLiteral("ここまでの合計"), i));
     }
     for (std::size_t n = 0; n < sheet.rows.size(); ++n) {
         const MonthResultRow& row = sheet.rows[n];
-        for (int c = 0; c < kPlayers; ++c) SetCell(DekiyakuCells[5 * n + c], row.amounts[c]);
+        for (int c = 0; c < kPlayers; ++c) {
+            SetCell(DekiyakuCells[5 * n + c], row.amounts[c]);
+            DekiyakuCells[5 * n + c]->setAccessibleDescription(about(Text(row.name), c));
+        }
         DekiyakuCells[5 * n + 3]->setText(Text(row.name));
     }
     EndFlag->setText(QString::fromLatin1(EndFlagText(sheet.endFlag)));

@@ -98,10 +98,23 @@ TeyakuKoukai::TeyakuKoukai(QWidget* parent) : QDialog(parent) {
 }
 
 void TeyakuKoukai::Layout(const TeyakuHyou& hyou) {
-    for (int k = 0; k < kTeyakuRows * kTeyakuColumns; ++k) Paint(Cells[k], hyou.Cells[k]);
+    // Amount cells carry their row's teyaku and their player as the description, for
+    // whoever hears a cell alone.
+    for (int k = 0; k < kTeyakuRows * kTeyakuColumns; ++k) {
+        Paint(Cells[k], hyou.Cells[k]);
+        const int row = k / kTeyakuColumns;
+        const int column = k % kTeyakuColumns;
+        const std::string& teyaku = hyou.Cells[row * kTeyakuColumns].text;
+        Cells[k]->setAccessibleDescription(
+            column == 0 || teyaku.empty()
+                ? QString()
+                : QString::fromStdString(teyaku + "、" + hyou.Label1[column - 1]));
+    }
     for (int i = 0; i < 3; ++i) {
         Label1[i]->setText(QString::fromStdString(hyou.Label1[i]));
         Paint(TeyakuScore[i], hyou.TeyakuScore[i]);
+        TeyakuScore[i]->setAccessibleDescription(
+            QString::fromStdString("手役の合計、" + hyou.Label1[i]));
     }
     SetButtonsVisible(true);
 }

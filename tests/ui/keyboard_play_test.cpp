@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QToolTip>
 #include <QtTest>
+#include <algorithm>
 
 #include "com/card_priority.h"
 #include "core/card_array.h"
@@ -133,6 +134,11 @@ void CellsReadAsText(QWidget* window) {
         QVERIFY(a != nullptr);
         QVERIFY2(a->text(QAccessible::Name).contains(label->text()), qPrintable(label->text()));
     }
+    // Each player's amounts say whose they are.
+    const auto described = window->findChildren<QLabel*>();
+    QVERIFY(std::any_of(described.begin(), described.end(), [](QLabel* l) {
+        return l->accessibleDescription().contains(QStringLiteral("助三郎"));
+    }));
 }
 
 // Answers, one key at a time, whatever the game waits for.
