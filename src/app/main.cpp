@@ -4,6 +4,7 @@
 #include "core/fatal.h"
 #include "core/game.h"
 #include "core/settings_port.h"
+#include "store/config_file.h"
 #include "store/file_records.h"
 #include "store/file_settings.h"
 #include "ui/file_error_box.h"
@@ -20,7 +21,6 @@
 #include "ui/session_end.h"
 #include "ui/start_up.h"
 #include "ui/table_scale.h"
-#include "store/config_file.h"
 
 int main(int argc, char** argv) {
     // The table's size is fixed before the application object exists; it reads it once.

@@ -1,15 +1,15 @@
 #include "ui/form1.h"
 
 #include <QAction>
-#include <algorithm>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 
 #include "core/kan_text.h"
 #include "ui/card_sheet.h"
@@ -118,15 +118,14 @@ void Form1::BuildTable() {
             MakeBox(table, QStringLiteral("com2Tefudas"), i, black, 57, 76, 520 + 62 * i, 361);
         connect(myTefudas[i], &FudaBox::clicked, this, &Form1::TefudaClicked);
         connect(myTefudas[i], &FudaBox::doubleClicked, this, &Form1::TefudaDoubleClicked);
-        connect(myTefudas[i], &FudaBox::hovered, this,
-                [this](int slot, bool inside) {
-                    MouseUsed();
-                    if (inside) {
-                        SetPointed(slot);
-                    } else if (mouseTefuda_ == slot) {
-                        SetPointed(-1);
-                    }
-                });
+        connect(myTefudas[i], &FudaBox::hovered, this, [this](int slot, bool inside) {
+            MouseUsed();
+            if (inside) {
+                SetPointed(slot);
+            } else if (mouseTefuda_ == slot) {
+                SetPointed(-1);
+            }
+        });
     }
     for (int p = 0; p < kPlayers; ++p) {
         ToriFudas[p] = MakeBox(table, QStringLiteral("ToriFudas"), p, tableColor, 495, 198,

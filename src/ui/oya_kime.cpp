@@ -90,8 +90,8 @@ void OyaKime::keyPressEvent(QKeyEvent* event) {
 void OyaKime::FudaShow(int index, int code) {
     Fuda.at(index)->DrawFuda(code, QPoint(0, 0));
     Fuda.at(index)->SetShownCard(code);
-    Fuda.at(index)->SetSpoken(QString::fromUtf8(FudaName(code).data(),
-                                                 static_cast<qsizetype>(FudaName(code).size())));
+    Fuda.at(index)->SetSpoken(
+        QString::fromUtf8(FudaName(code).data(), static_cast<qsizetype>(FudaName(code).size())));
     Fuda.at(index)->Refresh();
 }
 

@@ -1,16 +1,16 @@
 #include "ui/qt_table.h"
 
 #include <QEventLoop>
-#include <QScopeGuard>
-#include <QStringList>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QString>
+#include <QStringList>
 #include <QWindow>
 
+#include "core/card_array.h"
 #include "core/fuda_name.h"
 #include "play/move_preview.h"
 #include "ui/ba_hyouzi.h"
-#include "core/card_array.h"
 #include "ui/card_sheet.h"
 #include "ui/form1.h"
 #include "ui/game_result.h"

@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -51,7 +51,8 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
     ScaleCombo->setObjectName(QStringLiteral("ScaleCombo"));
     ScaleCombo->setFont(NominalFont(kGothic, 10, false));
     ScaleCombo->addItem(QStringLiteral("画面に合わせる"), 0);
-    for (int percent : kConfigScales) ScaleCombo->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    for (int percent : kConfigScales)
+        ScaleCombo->addItem(QStringLiteral("%1 %").arg(percent), percent);
     ScaleCombo->setCurrentIndex(std::max(0, ScaleCombo->findData(config_.scalePercent)));
     ControlMove(ScaleCombo, 125, 22, 115, 112);
     scaleLabel->setBuddy(ScaleCombo);

@@ -8,8 +8,8 @@ namespace hana {
 namespace {
 
 TEST(FudaName, OneNamePerCardNamingItsMonth) {
-    const char* months[] = {"松", "梅", "桜", "藤", "菖蒲", "牡丹",
-                            "萩", "芒", "菊", "紅葉", "柳", "桐"};
+    const char* months[] = {"松", "梅", "桜", "藤",   "菖蒲", "牡丹",
+                            "萩", "芒", "菊", "紅葉", "柳",   "桐"};
     for (int c = 0; c < kDeckSize; ++c) {
         EXPECT_TRUE(FudaName(c).starts_with(months[c / 4])) << c;
     }

@@ -1,12 +1,11 @@
 #include "play/move_preview.h"
 
-#include "play/dekiyaku.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/card_array.h"
+#include "play/dekiyaku.h"
 #include "support/month_game.h"
 
 namespace hana {

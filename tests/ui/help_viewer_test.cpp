@@ -15,7 +15,6 @@
 
 #include "core/cards.h"
 #include "core/fuda_name.h"
-
 #include "modal.h"
 #include "teyaku/teyaku_values.h"
 #include "ui/card_sheet.h"

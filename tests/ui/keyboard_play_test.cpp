@@ -18,6 +18,7 @@
 #include "core/game.h"
 #include "core/record_port.h"
 #include "core/settings_port.h"
+#include "play/move_preview.h"
 #include "support/steady_random.h"
 #include "ui/file_ports.h"
 #include "ui/fonts.h"
@@ -28,7 +29,6 @@
 #include "ui/menu_commands.h"
 #include "ui/month_result.h"
 #include "ui/oya_kime.h"
-#include "play/move_preview.h"
 #include "ui/qt_table.h"
 #include "ui/teyaku_koukai.h"
 
@@ -77,8 +77,8 @@ void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifi
 QStringList AccessibleTexts(QWidget* w) {
     QStringList texts{w->toolTip(), w->accessibleName(), w->accessibleDescription()};
     if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
-        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description,
-                                    QAccessible::Value, QAccessible::Help})
+        for (QAccessible::Text t :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
             texts.append(a->text(t));
     }
     return texts;
@@ -88,8 +88,8 @@ QStringList AccessibleTexts(QWidget* w) {
 QString CardNamed(QWidget* w) {
     for (const QString& text : AccessibleTexts(w)) {
         for (int c = 0; c < kDeckSize; ++c) {
-            const QString name = QString::fromUtf8(FudaName(c).data(),
-                                                   static_cast<qsizetype>(FudaName(c).size()));
+            const QString name =
+                QString::fromUtf8(FudaName(c).data(), static_cast<qsizetype>(FudaName(c).size()));
             if (text.contains(name)) return text;
         }
     }
@@ -263,7 +263,6 @@ void Pointer(QWidget* w, bool enter) {
         QApplication::sendEvent(w, &event);
     }
 }
-
 
 }  // namespace
 
