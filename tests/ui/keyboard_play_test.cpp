@@ -372,6 +372,19 @@ class KeyboardPlayTest : public QObject {
         QCOMPARE(s.game.YamaCount, pile);
     }
 
+    // "S" presses "下げの取消" while it can be pressed, and only then.
+    void sKeyPressesTheSageCancelButton() {
+        Session s(3, true);
+        StartGame(s);
+        int pressed = 0;
+        QObject::connect(s.form.SageCanButton, &QPushButton::clicked, [&pressed] { ++pressed; });
+        Key(&s.form, Qt::Key_S);
+        QCOMPARE(pressed, 0);
+        s.form.SageCanButton->setEnabled(true);
+        Key(&s.form, Qt::Key_S);
+        QCOMPARE(pressed, 1);
+    }
+
     // A captured set's tooltip: its card points and the dekiyaku one card short; the same
     // text describes the box to assistive tools.
     void capturedCardsTellWhatTheyLack() {
