@@ -41,7 +41,7 @@ class MenuCommandsTest : public QObject {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("client");
         QTest::newRow("設定") << "SettingsItem"
-                              << "設定" << QSize(265, 140);
+                              << "設定" << QSize(265, 205);
         QTest::newRow("バージョン情報") << "VersionItem"
                                         << "バージョン情報" << QSize(245, 145);
     }
