@@ -24,8 +24,10 @@
 
 int main(int argc, char** argv) {
     // The table's size is fixed before the application object exists; it reads it once.
-    hana::TableScaleApply(hana::ProgramFolderBeforeStart(argc > 0 ? argv[0] : nullptr));
+    const int scale =
+        hana::TableScaleApply(hana::ProgramFolderBeforeStart(argc > 0 ? argv[0] : nullptr));
     QApplication app(argc, argv);
+    hana::TableScaleCheck(scale, argv);
     hana::InstallFonts();
     hana::InstallJapanese(app);
     hana::SetFatalHandler(hana::FatalBox);

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <algorithm>
 
 #include "ui/file_error_box.h"
 #include "ui/fonts.h"
+#include "ui/table_scale.h"
 
 namespace hana {
 
@@ -53,6 +55,11 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
     ScaleCombo->addItem(QStringLiteral("画面に合わせる"), 0);
     for (int percent : kConfigScales)
         ScaleCombo->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    // A size the screen cannot hold is not offered: the table would not fit at all.
+    if (auto* items = qobject_cast<QStandardItemModel*>(ScaleCombo->model())) {
+        for (int i = 1; i < ScaleCombo->count(); ++i)
+            items->item(i)->setEnabled(TableScaleFits(ScaleCombo->itemData(i).toInt()));
+    }
     ScaleCombo->setCurrentIndex(std::max(0, ScaleCombo->findData(config_.scalePercent)));
     ControlMove(ScaleCombo, 125, 22, 115, 112);
     scaleLabel->setBuddy(ScaleCombo);

@@ -1,11 +1,17 @@
 #include "ui/table_scale.h"
 
+#include <unistd.h>
+
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtGlobal>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "store/config_file.h"
+#include "ui/start_up.h"
 
 namespace hana {
 
@@ -26,6 +32,30 @@ int TableScaleApply(const std::string& folder) {
     // The screen's own factor would multiply the chosen one.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     return percent;
+}
+
+}  // namespace hana
+
+namespace hana {
+
+bool TableScaleFits(int percent) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || percent <= 0) return true;
+    const double device = screen->devicePixelRatio();
+    const double factor = percent / 100.0;
+    const QSize size = screen->size();
+    return ScreenLargeEnough(static_cast<int>(std::floor(size.width() * device / factor)),
+                             static_cast<int>(std::floor(size.height() * device / factor)));
+}
+
+void TableScaleCheck(int applied, char** argv) {
+    if (applied == 0) return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || ScreenLargeEnough(screen->size().width(), screen->size().height()))
+        return;
+    // A scale set in the environment wins over Config, so the new start keeps 1.
+    qputenv("QT_SCALE_FACTOR", "1");
+    execv("/proc/self/exe", argv);
 }
 
 }  // namespace hana

@@ -15,4 +15,13 @@ std::string ProgramFolderBeforeStart(const char* argv0);
 // Returns the per cent applied, 0 when Qt is left to choose.
 int TableScaleApply(const std::string& folder);
 
+// Whether the primary screen, measured in its device pixels, still holds the table when
+// everything is drawn at `percent` (the start-up's own screen test, on the scaled screen).
+bool TableScaleFits(int percent);
+
+// Once the application object exists: when the applied size leaves the screen too small for
+// the table, the program starts itself again at the screen's own size rather than refuse
+// to start. Config keeps the choice for a larger screen. Returns only if nothing was done.
+void TableScaleCheck(int applied, char** argv);
+
 }  // namespace hana
