@@ -17,7 +17,7 @@
 #include "play/my_fuda_play.h"
 #include "play/sage.h"
 #include "selfplay/seeded_random.h"
-#include "selfplay/silent_table.h"
+#include "core/silent_table.h"
 
 namespace hana::selfplay {
 

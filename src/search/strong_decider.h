@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/com_decider.h"
+#include "search/search.h"
+
+namespace hana {
+
+// The searching player: every decision is answered by a search over the seat's view.
+// Each decision draws its own seed from a counter, so a run from one seed repeats.
+class StrongDecider final : public ComDecider {
+  public:
+    explicit StrongDecider(SearchParams params) : params_(params) {}
+    int TefudaChoice(Game& game, int player) override;
+    int BafudaChoice(const Game& game, int player, int handSlot, FudaCode card, int s1,
+                     int s2) override;
+    bool SageChoice(const Game& game, int player, Random& random) override;
+
+    // Called once per decision with the time it took, for the match tool.
+    void (*onDecision)(void* context, double seconds) = nullptr;
+    void* context = nullptr;
+
+  private:
+    int Decide(const Game& game, int player, const SeatDecision& decision);
+    SearchParams params_;
+    std::uint64_t decisions_ = 0;
+};
+
+// What the search would answer for the human's seat at this moment (the hint): the hand
+// slot while the table waits for a card, the field slot while two field cards are offered,
+// 1/0 for sage/stop when `sageOpen`. -1 when there is nothing to answer.
+struct HintAnswer {
+    SeatDecision::Kind kind = SeatDecision::Kind::Tefuda;
+    int choice = -1;
+};
+HintAnswer HintFor(const Game& game, bool sageOpen, const SearchParams& params);
+
+}  // namespace hana
