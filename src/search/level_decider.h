@@ -46,10 +46,12 @@ class LevelDecider final : public ComDecider {
     StrongDecider strong_;
 };
 
-// One decider for each seat, as the match tool seats them.
+// One decider for each seat, as the match tool seats them; a seat may roll its sage
+// answers on chance of its own, so that one seat's play leaves the deals' chance alone.
 class SeatDeciders final : public ComDecider {
   public:
     std::array<ComDecider*, kPlayers> seat{};
+    std::array<Random*, kPlayers> chance{};
     int TefudaChoice(Game& game, int player) override {
         return seat[player]->TefudaChoice(game, player);
     }
@@ -58,7 +60,7 @@ class SeatDeciders final : public ComDecider {
         return seat[player]->BafudaChoice(game, player, handSlot, card, s1, s2);
     }
     bool SageChoice(const Game& game, int player, Random& random) override {
-        return seat[player]->SageChoice(game, player, random);
+        return seat[player]->SageChoice(game, player, chance[player] ? *chance[player] : random);
     }
 };
 

@@ -39,42 +39,33 @@ bool StrongDecider::SageChoice(const Game& game, int player, Random&) {
     return Decide(game, player, decision) == 1;
 }
 
-HintAnswer HintFor(const Game& game, bool sageOpen, const SearchParams& params) {
+SeatDecision BafudaDecisionOf(const Game& game, int seat, int s1, int s2) {
+    SeatDecision decision{SeatDecision::Kind::Bafuda, -1, kNoFuda, s1, s2};
+    const SeatView view = SeatViewOf(game, seat);
+    if (view.inPlay != kNoFuda) {
+        decision.card = view.inPlay;
+        return decision;
+    }
+    // Still in the hand: the seat's card of the two field cards' month.
+    for (int slot = 0; slot < kTefudaSlots; ++slot) {
+        const FudaCode card = game.Players[seat].Tefuda[slot];
+        if (SameMonth(card, game.BafudaCode[s1])) {
+            decision.handSlot = slot;
+            decision.card = card;
+            break;
+        }
+    }
+    return decision;
+}
+
+HintAnswer HintFor(const Game& game, bool sageOpen, int s1, int s2, const SearchParams& params) {
     HintAnswer hint;
     SeatDecision decision;
     if (sageOpen) {
         decision.kind = SeatDecision::Kind::Sage;
-    } else if (game.GameState == kStateChooseField) {
-        const SeatView view = SeatViewOf(game, 0);
-        // The two field cards of one month the played or turned card meets.
-        int s[2] = {-1, -1};
-        int found = 0;
-        const FudaCode card = view.inPlay;
-        decision.kind = SeatDecision::Kind::Bafuda;
-        if (card != kNoFuda) {
-            const BafudaMatch match = MatchBafuda(game, card);
-            if (match.count != 2) return hint;
-            s[0] = match.slot[0];
-            s[1] = match.slot[1];
-            found = 2;
-            decision.card = card;
-        } else {
-            // The hand card is still in the hand: the one whose month meets two field cards.
-            for (int slot = 0; slot < kTefudaSlots && found == 0; ++slot) {
-                const FudaCode c = game.Players[0].Tefuda[slot];
-                if (c == kNoFuda) continue;
-                const BafudaMatch match = MatchBafuda(game, c);
-                if (match.count != 2) continue;
-                s[0] = match.slot[0];
-                s[1] = match.slot[1];
-                found = 2;
-                decision.handSlot = slot;
-                decision.card = c;
-            }
-            if (found == 0) return hint;
-        }
-        decision.s1 = s[0];
-        decision.s2 = s[1];
+    } else if (game.GameState == kStateChooseField && s1 >= 0 && s2 >= 0) {
+        decision = BafudaDecisionOf(game, 0, s1, s2);
+        if (decision.card == kNoFuda) return hint;
     } else if (game.GameState == kStatePlaying) {
         decision.kind = SeatDecision::Kind::Tefuda;
     } else {
