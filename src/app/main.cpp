@@ -10,6 +10,7 @@
 #include "ui/file_ports.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/com_level_control.h"
 #include "ui/game_controller.h"
 #include "ui/game_menu.h"
 #include "ui/help_viewer.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     // confirmations in front of the new game, the resume and the guarded close.
     hana::GameController controller(game, table, settings, records);
     controller.Connect(form);
+    hana::ComLevelControl comLevel(form, table, game);  // the opponents' level and the hint
+    controller.SetComDecider(&comLevel.Decider());
     hana::FileProgress progress(game.AppPath);
     hana::GameResumeSteps resumeSteps;
     hana::GameMenu gameMenu(form, game, table, progress, resumeSteps,

@@ -51,6 +51,7 @@ SearchResult Search(const SeatView& view, const SeatDecision& decision,
 
     const auto start = Clock::now();
     const auto timeUp = [&] {
+        if (params.cancel && params.cancel->load()) return true;
         return params.seconds > 0 &&
                std::chrono::duration<double>(Clock::now() - start).count() >= params.seconds;
     };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "search/playout.h"
@@ -16,11 +18,13 @@ struct SearchParams {
     double seconds = 0.2;
     // Deals played by every candidate before any is dropped.
     int minDeals = 24;
+    // Set from outside to stop at once with the best so far (the program is ending).
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // The default for a computer seat in the window: about 200 ms, never much more.
 inline SearchParams DefaultSearchParams(std::uint64_t seed) {
-    return SearchParams{seed, 4000, 0.2, 24};
+    return SearchParams{seed, 4000, 0.2, 24, nullptr};
 }
 
 struct SearchResult {
@@ -38,5 +42,9 @@ struct SearchResult {
 // sees of the game.
 SearchResult Search(const SeatView& view, const SeatDecision& decision,
                     const SearchParams& params);
+
+// How a search is run: at once by default; the window runs it on a worker thread.
+using SearchRunner =
+    std::function<SearchResult(const SeatView&, const SeatDecision&, const SearchParams&)>;
 
 }  // namespace hana

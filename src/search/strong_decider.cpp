@@ -13,7 +13,9 @@ int StrongDecider::Decide(const Game& game, int player, const SeatDecision& deci
     SearchParams params = params_;
     std::uint64_t mix = params_.seed + 0x51ED2701ull * ++decisions_;
     params.seed = SearchMix(mix);
-    const SearchResult result = Search(SeatViewOf(game, player), decision, params);
+    const SeatView view = SeatViewOf(game, player);
+    const SearchResult result =
+        runner ? runner(view, decision, params) : Search(view, decision, params);
     if (onDecision) {
         onDecision(context,
                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

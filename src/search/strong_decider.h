@@ -17,6 +17,8 @@ class StrongDecider final : public ComDecider {
                      int s2) override;
     bool SageChoice(const Game& game, int player, Random& random) override;
 
+    // Runs each search; by default at once on the calling thread.
+    SearchRunner runner;
     // Called once per decision with the time it took, for the match tool.
     void (*onDecision)(void* context, double seconds) = nullptr;
     void* context = nullptr;

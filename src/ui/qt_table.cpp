@@ -167,7 +167,10 @@ bool QtTable::SageAsk(const std::string& text) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("出来役達成"), Text(text),
                     QMessageBox::Yes | QMessageBox::No, &form_);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    if (onSageAsk) onSageAsk(&box);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (onSageAsk) onSageAsk(nullptr);
+    return yes;
 }
 
 void QtTable::SageNotice(const std::string& text) {
@@ -255,6 +258,7 @@ int QtTable::BafudaChoiceWait(int s1, int s2) {
     const auto chosen = [this, s1, s2] {
         return game_.ChosenBafuda == s1 || game_.ChosenBafuda == s2;
     };
+    offered_ = {s1, s2};
     while (!chosen()) {
         QEventLoop loop;
         bool clicked = false;
@@ -269,6 +273,7 @@ int QtTable::BafudaChoiceWait(int s1, int s2) {
         loop.exec();
         if (!clicked) break;  // the program is ending
     }
+    offered_ = {-1, -1};
     return game_.ChosenBafuda;
 }
 
