@@ -246,6 +246,17 @@ int Duplicate(Level candidate, long deals, const Options& options) {
             }
         }
         std::fprintf(stderr, "\r%ld/%ld deals", d - options.first + 1, deals);
+        // A long run can be cut short and still be added up from its last partial line.
+        if ((d - options.first + 1) % 25 == 0) {
+            for (std::size_t c = 0; c < candidates.size(); ++c) {
+                const Side& side = sides[c];
+                std::printf("partial %ld deals raw %s %ld %.6f %.6f %.6f %.6f %.6f %.6f\n",
+                            d - options.first + 1, LevelName(candidates[c]), side.result.n,
+                            side.result.sum, side.result.sq, side.diff.sum, side.diff.sq,
+                            side.first.sum, side.first.sq);
+            }
+            std::fflush(stdout);
+        }
     }
     std::fprintf(stderr, "\r%40s\r", "");
     const double seconds =
