@@ -7,7 +7,13 @@
 
 #include "com/card_priority.h"
 #include "core/card_array.h"
+#include "core/record_port.h"
+#include "core/settings_port.h"
+#include "play/my_fuda_play.h"
 #include "search/search.h"
+#include "selfplay/invariants.h"
+#include "ui/box_answerer.h"
+#include "ui/game_controller.h"
 #include "store/config_file.h"
 #include "support/month_game.h"
 #include "support/temp_folder.h"
@@ -118,6 +124,24 @@ class ComLevelTest : public QObject {
         QCOMPARE(QToolTip::text(), QStringLiteral("ヒント：この札を出す"));
         QCOMPARE(t.game.Players[0].Tefuda, hand);
         QCOMPARE(t.game.GameState, std::int16_t{kStatePlaying});
+    }
+
+    // The window closed while a strong computer thinks: its search stops, the turn cycle
+    // finishes with every card in its place, and nothing is left running.
+    void closingWhileAComputerThinks() {
+        LevelTable t(ConfigRecord{ComLevel::Strong, true, 0});
+        MemorySettings settings;
+        NoRecords records;
+        GameController controller(t.game, t.table, settings, records);
+        ComLevelControl control(t.form, t.table, t.game);
+        controller.SetComDecider(&control.Decider());
+        t.form.show();
+        test::BoxAnswerer answerer(QMessageBox::No);
+        QTimer::singleShot(30, &t.form, [&t] { t.form.close(); });
+        MyFudaPlay(t.game, controller.ports(), 0);
+        QVERIFY(!t.form.isVisible());
+        QCOMPARE(selfplay::CardPlaces(t.game), std::string());
+        QCOMPARE(t.game.YamaCount, std::int16_t{kYamaSlots - 3});
     }
 
     // During the sage question H writes the preferred answer into the box.
