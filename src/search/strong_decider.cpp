@@ -60,22 +60,4 @@ SeatDecision BafudaDecisionOf(const Game& game, int seat, int s1, int s2) {
     return decision;
 }
 
-HintAnswer HintFor(const Game& game, bool sageOpen, int s1, int s2, const SearchParams& params) {
-    HintAnswer hint;
-    SeatDecision decision;
-    if (sageOpen) {
-        decision.kind = SeatDecision::Kind::Sage;
-    } else if (game.GameState == kStateChooseField && s1 >= 0 && s2 >= 0) {
-        decision = BafudaDecisionOf(game, 0, s1, s2);
-        if (decision.card == kNoFuda) return hint;
-    } else if (game.GameState == kStatePlaying) {
-        decision.kind = SeatDecision::Kind::Tefuda;
-    } else {
-        return hint;
-    }
-    hint.kind = decision.kind;
-    hint.choice = Search(SeatViewOf(game, 0), decision, params).choice;
-    return hint;
-}
-
 }  // namespace hana

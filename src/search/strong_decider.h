@@ -33,13 +33,4 @@ class StrongDecider final : public ComDecider {
 // card just turned from the pile, or else the seat's hand card of their month.
 SeatDecision BafudaDecisionOf(const Game& game, int seat, int s1, int s2);
 
-// What the search would answer for the human's seat at this moment (the hint): the hand
-// slot while the table waits for a card, the field slot while field slots s1 and s2 are
-// offered, 1/0 for sage/stop when `sageOpen`. -1 when there is nothing to answer.
-struct HintAnswer {
-    SeatDecision::Kind kind = SeatDecision::Kind::Tefuda;
-    int choice = -1;
-};
-HintAnswer HintFor(const Game& game, bool sageOpen, int s1, int s2, const SearchParams& params);
-
 }  // namespace hana

@@ -24,6 +24,13 @@ namespace hana {
 
 namespace {
 
+// What the search answers for the human's seat: a hand slot, a field slot, or 1/0 for
+// sage/stop; -1 with nothing to answer.
+struct HintAnswer {
+    SeatDecision::Kind kind = SeatDecision::Kind::Tefuda;
+    int choice = -1;
+};
+
 // The hint's frame: a colour no player uses.
 constexpr Rgb kHintColor{0, 96, 255};
 
