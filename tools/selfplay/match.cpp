@@ -156,7 +156,7 @@ std::array<int, kPlayers> PlayWith(const std::array<Level, kPlayers>& levels,
         seating.humanChance = players[0].chance.get();
     }
     seating.finalScores = &scores;
-    if (const auto broken = PlayGame(options.seed, game, stats, true, seating)) {
+    if (const auto broken = PlaySeated(options.seed, game, stats, seating)) {
         std::printf("%s\n", Describe(*broken).c_str());
         std::exit(1);
     }

@@ -292,9 +292,13 @@ std::optional<Violation> Run(std::uint64_t seed, long game, Stats& stats, bool m
 
 }  // namespace
 
-std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats, bool checking,
-                                  const Seating& seating) {
-    return Run(seed, game, stats, false, checking, seating);
+std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats, bool checking) {
+    return Run(seed, game, stats, false, checking);
+}
+
+std::optional<Violation> PlaySeated(std::uint64_t seed, long game, Stats& stats,
+                                    const Seating& seating) {
+    return Run(seed, game, stats, false, true, seating);
 }
 
 std::optional<Violation> PlayMonth(std::uint64_t seed, long game, Stats& stats, bool checking) {

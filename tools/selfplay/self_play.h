@@ -49,7 +49,11 @@ struct Seating {
 // invariants after the deal, every turn and every month end, and stops at the first that
 // breaks; without `checking` it only plays and counts, for the speed of the rules alone.
 std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats,
-                                  bool checking = true, const Seating& seating = {});
+                                  bool checking = true);
+
+// The same game with other players in the seats.
+std::optional<Violation> PlaySeated(std::uint64_t seed, long game, Stats& stats,
+                                    const Seating& seating);
 
 // One month alone (the twelfth of a fresh game, so that it ends with the game), for the
 // benchmarks.
