@@ -15,7 +15,7 @@
 #include "search/search.h"
 #include "search/search_random.h"
 #include "search/strong_decider.h"
-#include "selfplay/invariants.h"
+#include "core/invariants.h"
 #include "support/month_game.h"
 
 namespace hana {
@@ -92,7 +92,7 @@ TEST(Search, HiddenCardsDealtAnotherWayChangeNothing) {
         ASSERT_GE(first, 0);
         for (unsigned again = 10; again < 15; ++again) {
             const Game other = Redealt(game, seat, again);
-            ASSERT_TRUE(selfplay::CardPlaces(other).empty());
+            ASSERT_TRUE(CardPlaces(other).empty());
             const SeatView otherView = SeatViewOf(other, seat);
             EXPECT_TRUE(SameView(view, otherView)) << "seed " << seed;
             EXPECT_EQ(Search(otherView, SeatDecision{}, Budget(60)).choice, first)
@@ -116,7 +116,7 @@ TEST(Search, SampledDealsAreConsistentAndVary) {
     std::array<int, kDeckSize> inPile{};
     for (int i = 0; i < 400; ++i) {
         const Game deal = SampleDeal(view, state);
-        ASSERT_EQ(selfplay::CardPlaces(deal), "");
+        ASSERT_EQ(CardPlaces(deal), "");
         EXPECT_EQ(deal.Players[1].Tefuda, game.Players[1].Tefuda);
         EXPECT_EQ(deal.BafudaCode, game.BafudaCode);
         EXPECT_EQ(deal.Players[2].Tefuda[3], game.Players[2].Tefuda[3]);
@@ -171,7 +171,7 @@ TEST(Search, TakesTheLightWhenItCan) {
     for (int s = 1; s < 6; ++s) game.BafudaCode[s] = deck[next++];
     for (int i = 0; i < kYamaSlots; ++i) game.YamafudaCode[i] = deck[next++];
     game.YamaCount = kYamaSlots;
-    ASSERT_TRUE(selfplay::CardPlaces(game).empty()) << selfplay::CardPlaces(game);
+    ASSERT_TRUE(CardPlaces(game).empty()) << CardPlaces(game);
 
     const SeatView view = SeatViewOf(game, 1);
     const SearchResult result = Search(view, SeatDecision{}, Budget(200));

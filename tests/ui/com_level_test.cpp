@@ -11,7 +11,7 @@
 #include "core/settings_port.h"
 #include "play/my_fuda_play.h"
 #include "search/search.h"
-#include "selfplay/invariants.h"
+#include "core/invariants.h"
 #include "ui/box_answerer.h"
 #include "ui/game_controller.h"
 #include "store/config_file.h"
@@ -140,7 +140,7 @@ class ComLevelTest : public QObject {
         QTimer::singleShot(30, &t.form, [&t] { t.form.close(); });
         MyFudaPlay(t.game, controller.ports(), 0);
         QVERIFY(!t.form.isVisible());
-        QCOMPARE(selfplay::CardPlaces(t.game), std::string());
+        QCOMPARE(CardPlaces(t.game), std::string());
         QCOMPARE(t.game.YamaCount, std::int16_t{kYamaSlots - 3});
     }
 

@@ -215,7 +215,7 @@ struct Match {
           random(SplitMix(mix)),
           policy(SplitMix(mix)),
           seating(seating),
-          table(state, policy, stats, checking, seating),
+          table(state, policy, stats, checking, this->seating),
           ports{table, random, settings, steps, records, seating.com} {
         steps.ports = &ports;
         state.PlayerNames = {"あなた", "助三郎", "格之進"};
@@ -229,7 +229,7 @@ struct Match {
     Game state;
     SeededRandom random;
     SeededRandom policy;
-    Seating seating;
+    Seating seating;  // the table holds this copy, never the caller's
     RefereeTable table;
     GameMonthSteps steps;
     MemorySettings settings;
