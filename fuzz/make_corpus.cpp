@@ -21,7 +21,7 @@
 #include "play/game_month_steps.h"
 #include "play/my_fuda_play.h"
 #include "selfplay/seeded_random.h"
-#include "selfplay/silent_table.h"
+#include "core/silent_table.h"
 #include "store/cp932.h"
 #include "store/progress_file.h"
 #include "store/record_file.h"
@@ -55,7 +55,7 @@ Bytes RuleFile(const hana::RuleRecord& record, const std::vector<std::string>& n
 
 // The self-play table, with the human declaring every sage it is offered, so that saved
 // games with a sage of either side come up.
-class CorpusTable final : public hana::selfplay::SilentTable {
+class CorpusTable final : public hana::SilentTable {
   public:
     bool SageAsk(const std::string&) override { return true; }
 };

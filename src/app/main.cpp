@@ -7,6 +7,7 @@
 #include "store/config_file.h"
 #include "store/file_records.h"
 #include "store/file_settings.h"
+#include "ui/com_level_control.h"
 #include "ui/file_error_box.h"
 #include "ui/file_ports.h"
 #include "ui/fonts.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     // confirmations in front of the new game, the resume and the guarded close.
     hana::GameController controller(game, table, settings, records);
     controller.Connect(form);
+    hana::ComLevelControl comLevel(form, table, game);  // the opponents' level and the hint
+    controller.SetComDecider(&comLevel.Decider());
     hana::FileProgress progress(game.AppPath);
     hana::GameResumeSteps resumeSteps;
     hana::GameMenu gameMenu(form, game, table, progress, resumeSteps,

@@ -37,6 +37,9 @@ struct PlayerRecord {
     // month reset instead of being read off the four arrays; whatever else writes the
     // arrays calls TorifudaSetRebuild.
     FudaSet ToriSet = 0;
+    // The hand cards shown to everyone for a teyaku this month. Only the window and the
+    // computer's fair view use it; a loaded game starts without it, as if none were shown.
+    FudaSet TeyakuShown = 0;
     std::array<bool, kDekiyakuKinds> DekiyakuFlag{};
     std::array<std::int16_t, kSpecialKinds> DekiyakuCount{};
     std::array<std::int16_t, 4> NewDekiyaku{};

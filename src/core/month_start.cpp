@@ -21,6 +21,7 @@ void MonthReset(Game& game, Table& table) {
         rec.ToriTan.fill(kNoFuda);
         rec.ToriKasu.fill(kNoFuda);
         rec.ToriSet = 0;
+        rec.TeyakuShown = 0;
         rec.DekiyakuFlag.fill(false);
         rec.DekiyakuCount.fill(0);
     }

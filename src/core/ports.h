@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/com_decider.h"
 #include "core/game.h"
 #include "core/month_start.h"
 #include "core/random.h"
@@ -17,6 +18,8 @@ struct Ports {
     SettingsStore& settings;
     MonthSteps& steps;
     RecordStore& records;
+    // Who makes the computer seats' decisions; none means the rule-based player.
+    ComDecider* com = nullptr;
 };
 
 }  // namespace hana

@@ -1,6 +1,6 @@
 #include "play/com_oya_play.h"
 
-#include "com/com_choice.h"
+#include "com/rule_decider.h"
 #include "core/fatal.h"
 #include "play/turn_play.h"
 
@@ -11,7 +11,8 @@ void ComOyaPlay(Game& game, Ports& ports, int oya) {
     // No dekiyaku step after these turns: what they make is found after the player's next.
     for (int player = oya; player <= 2; ++player) {
         ports.table.TimeWait(2 * game.DisplayWait);
-        TurnPlay(game, ports.table, player, ComTefudaChoice(game, player));
+        const int slot = DeciderOf(ports.com).TefudaChoice(game, player);
+        TurnPlay(game, ports.table, player, slot, ports.com);
     }
 }
 

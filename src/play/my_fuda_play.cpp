@@ -1,6 +1,6 @@
 #include "play/my_fuda_play.h"
 
-#include "com/com_choice.h"
+#include "com/rule_decider.h"
 #include "play/month_end.h"
 #include "play/sage.h"
 #include "play/turn_play.h"
@@ -30,7 +30,8 @@ void MyFudaPlay(Game& game, Ports& ports, int slot) {
             // The window stayed enabled for a field choice; nothing may reach it now.
             table.SetMainWindowEnabled(false);
         } else {
-            TurnPlay(game, table, player, ComTefudaChoice(game, player));
+            ComDecider& com = DeciderOf(ports.com);
+            TurnPlay(game, table, player, com.TefudaChoice(game, player), ports.com);
         }
         table.TimeWait(1.5 * game.DisplayWait);
 

@@ -1,19 +1,16 @@
 #include "play/sage.h"
 
+#include "com/rule_decider.h"
 #include "play/dekiyaku.h"
 #include "play/month_end.h"
 
 namespace hana {
-
-namespace {
 
 void SageDeclare(Game& game, Ports& ports, int player) {
     game.SageFlag = true;
     game.SagePlayer = static_cast<std::int16_t>(player);
     ports.table.SetSageState(player, NewDekiyakuNames(game, player) + " 下げ");
 }
-
-}  // namespace
 
 bool SageStep(Game& game, Ports& ports, int player) {
     if (!NewDekiyakuCheck(game, player)) return false;
@@ -33,8 +30,7 @@ bool SageStep(Game& game, Ports& ports, int player) {
     }
 
     if (player != 0) {
-        // One time in three the computer stops; it weighs nothing else.
-        if (R(ports.random, 3) + 1 == 1) {
+        if (!DeciderOf(ports.com).SageChoice(game, player, ports.random)) {
             MonthEnd(game, ports, 3, player, -1);
             return true;
         }

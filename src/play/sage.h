@@ -9,6 +9,9 @@ namespace hana {
 // cycle. Returns true when it ended the month (the rest of the cycle is not played).
 bool SageStep(Game& game, Ports& ports, int player);
 
+// A computer seat declares a sage over what it has just made: the month goes on.
+void SageDeclare(Game& game, Ports& ports, int player);
+
 // The human's "下げの取消" button: withdraws the human's standing sage and ends the month.
 // Acts only while the table waits for the human's hand card.
 void SageCanButtonClick(Game& game, Ports& ports);

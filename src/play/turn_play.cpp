@@ -4,7 +4,7 @@
 #include <bit>
 #include <span>
 
-#include "com/com_choice.h"
+#include "com/rule_decider.h"
 #include "core/card_array.h"
 #include "core/fatal.h"
 
@@ -13,8 +13,12 @@ namespace hana {
 namespace {
 
 // The field slot the card takes when it meets two field cards of its month.
-int BafudaChoice(Game& game, Table& table, int player, int s1, int s2) {
-    if (player != 0) return ComBafudaChoice(game, s1, s2);
+int BafudaChoice(Game& game, Table& table, ComDecider* com, int player, int handSlot,
+                 FudaCode card, int s1, int s2) {
+    if (player != 0) {
+        const int chosen = DeciderOf(com).BafudaChoice(game, player, handSlot, card, s1, s2);
+        return chosen == s2 ? s2 : s1;
+    }
     if (FudaPoint(game.BafudaCode[s1]) == 1 && FudaPoint(game.BafudaCode[s2]) == 1) return s1;
 
     // The framed cards are the prompt; only a click on one of them ends the wait.
@@ -67,13 +71,13 @@ int LowestEmptyBafuda(const Game& game) {
     return std::countr_zero(empty);
 }
 
-void TurnPlay(Game& game, Table& table, int player, int slot) {
+void TurnPlay(Game& game, Table& table, int player, int slot, ComDecider* com) {
     const Rgb colour = PlayerColor(player);
-    TefudaPlay(game, table, player, slot, colour);
-    YamafudaPlay(game, table, player, colour);
+    TefudaPlay(game, table, player, slot, colour, com);
+    YamafudaPlay(game, table, player, colour, com);
 }
 
-void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour) {
+void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour, ComDecider* com) {
     FudaCode& handSlot = game.Players[player].Tefuda[slot];
     const FudaCode card = handSlot;
     if (player != 0) table.BoxFill(CardBox::Tefuda(player, slot), TableColor);
@@ -102,7 +106,7 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour) {
             const int s2 = match.slot[1];
             FrameTwo(table, s1, s2, colour);
             if (player == 0) table.FudaFrame(CardBox::Tefuda(0, slot), colour, 2);
-            const int c = BafudaChoice(game, table, player, s1, s2);
+            const int c = BafudaChoice(game, table, com, player, slot, card, s1, s2);
             const BafudaMatch taken{1, {c}};
             Capture(game, player, card, taken, 1);
             handSlot = kNoFuda;
@@ -126,7 +130,7 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour) {
     table.TorifudaDraw(player);
 }
 
-void YamafudaPlay(Game& game, Table& table, int player, Rgb colour) {
+void YamafudaPlay(Game& game, Table& table, int player, Rgb colour, ComDecider* com) {
     const int top = game.YamaCount - 1;
     const FudaCode card = game.YamafudaCode[top];
     game.YamafudaCode[top] = kNoFuda;
@@ -164,7 +168,7 @@ void YamafudaPlay(Game& game, Table& table, int player, Rgb colour) {
             const int s1 = match.slot[0];
             const int s2 = match.slot[1];
             FrameTwo(table, s1, s2, colour);
-            const int c = BafudaChoice(game, table, player, s1, s2);
+            const int c = BafudaChoice(game, table, com, player, -1, card, s1, s2);
             pileBack();
             table.BafudaPut(card, c, colour);
             const BafudaMatch taken{1, {c}};

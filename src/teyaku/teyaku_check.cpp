@@ -59,7 +59,11 @@ class Judge {
     bool Holds(int code) const { return TefudaFind(game_, player_, code) >= 0; }
     bool HoldsDecemberChaff() const { return Holds(45) && Holds(46) && Holds(47); }
     void ShowMonth(int month) { TeyakuTukiShow(game_, table_, player_, month); }
-    void ShowSlot(int slot) { TeyakuFudaShow(game_, table_, player_, slot); }
+    void ShowSlot(int slot) {
+        if (slot >= 0 && slot < kTefudaSlots)
+            game_.Players[player_].TeyakuShown |= FudaBit(hand_[slot]);
+        TeyakuFudaShow(game_, table_, player_, slot);
+    }
     void ShowAll() {
         for (int s = 0; s < kTefudaSlots; ++s) ShowSlot(s);
     }

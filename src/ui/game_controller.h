@@ -29,6 +29,8 @@ class GameController : public QObject {
     void Connect(Form1& form);
 
     Ports& ports() { return ports_; }
+    // Who decides for the computer seats from now on (none: the rule-based player).
+    void SetComDecider(ComDecider* com) { ports_.com = com; }
     void NewGame();
 
   private:

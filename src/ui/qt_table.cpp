@@ -220,7 +220,10 @@ bool QtTable::SageAsk(const std::string& text) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("出来役達成"), Text(text),
                     QMessageBox::Yes | QMessageBox::No, &form_);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    if (onSageAsk) onSageAsk(&box);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (onSageAsk) onSageAsk(nullptr);
+    return yes;
 }
 
 void QtTable::SageNotice(const std::string& text) {
@@ -311,6 +314,7 @@ int QtTable::BafudaChoiceWait(int s1, int s2) {
     };
     form_.BeginChoice(s1, s2);
     const auto done = qScopeGuard([this] { form_.EndChoice(); });
+    offered_ = {s1, s2};
     while (!chosen()) {
         QEventLoop loop;
         bool clicked = false;
@@ -325,6 +329,7 @@ int QtTable::BafudaChoiceWait(int s1, int s2) {
         loop.exec();
         if (!clicked) break;  // the program is ending
     }
+    offered_ = {-1, -1};
     return game_.ChosenBafuda;
 }
 

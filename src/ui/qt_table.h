@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <utility>
+
+class QMessageBox;
 
 #include "core/game.h"
 #include "core/table.h"
@@ -46,11 +50,16 @@ class QtTable final : public Table {
     void OyaKimeSetPlayer(int index, const std::string& name) override;
     void OyaKimeMessage(const std::string& text) override;
     void OyaKimeClose() override;
+    // The two field slots offered to the human while a field choice waits, else -1, -1.
+    std::pair<int, int> OfferedBafuda() const { return offered_; }
     // The dealer decision window while it is open, else null.
     OyaKime* OyaKimeWindow() const { return oyaKime_.get(); }
 
     // ---- Sage, month result and game end
     bool SageAsk(const std::string& text) override;
+    // Told of the human's sage question as it opens (the box) and closes (null): the hint
+    // answers it.
+    std::function<void(QMessageBox*)> onSageAsk;
     void SageNotice(const std::string& text) override;
     MonthResultButton MonthResultShow(const MonthResultSheet& sheet) override;
     bool GameResultShow(const GameResultSheet& sheet) override;
@@ -71,6 +80,7 @@ class QtTable final : public Table {
     const Game& game_;
     Form1& form_;
     std::unique_ptr<OyaKime> oyaKime_;
+    std::pair<int, int> offered_{-1, -1};
 
     TeyakuKoukai& TeyakuKoukaiLoad();
     QPointer<TeyakuKoukai> teyakuKoukai_;  // stays loaded, hidden, between showings

@@ -5,13 +5,15 @@
 // Game G of seed S is the same game on every run, so `--seed S --first G --games 1` plays a
 // reported game again alone. Prints games per second and how often each end kind, field
 // level and yaku occurred; a broken invariant stops the run with its report and exit 1.
-// --unchecked plays without the checks, to time the rules alone.
+// --unchecked plays without the checks, to time the rules alone. `--levels` and `--match`
+// run the match tool instead (see match.cpp).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "selfplay/match.h"
 #include "selfplay/self_play.h"
 
 namespace {
@@ -35,6 +37,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (hana::selfplay::WantsMatch(argc, argv)) return hana::selfplay::MatchMain(argc, argv);
     long games = 1000;
     long first = 0;
     std::uint64_t seed = 1;

@@ -16,8 +16,9 @@
 #include "play/game_month_steps.h"
 #include "play/my_fuda_play.h"
 #include "play/sage.h"
+#include "search/strong_decider.h"
 #include "selfplay/seeded_random.h"
-#include "selfplay/silent_table.h"
+#include "core/silent_table.h"
 
 namespace hana::selfplay {
 
@@ -48,8 +49,9 @@ struct Broken {
 // to be consistent.
 class RefereeTable final : public SilentTable {
   public:
-    RefereeTable(Game& game, SeededRandom& policy, Stats& stats, bool checking)
-        : game_(game), policy_(policy), stats_(stats), checking_(checking) {}
+    RefereeTable(Game& game, SeededRandom& policy, Stats& stats, bool checking,
+                 const Seating& seating)
+        : game_(game), policy_(policy), stats_(stats), checking_(checking), seating_(seating) {}
 
     int turn = 0;
 
@@ -101,14 +103,24 @@ class RefereeTable final : public SilentTable {
     bool BaHyouziShow(const std::string&) override { return policy_.Below(4) == 0; }
 
     // The turned pile card is in no array while the human chooses: nothing to check here.
-    int BafudaChoiceWait(int s1, int s2) override { return policy_.Below(2) == 0 ? s1 : s2; }
+    int BafudaChoiceWait(int s1, int s2) override {
+        if (seating_.human) {
+            const SeatDecision d = BafudaDecisionOf(game_, 0, s1, s2);
+            return seating_.human->BafudaChoice(game_, 0, d.handSlot, d.card, s1, s2);
+        }
+        return policy_.Below(2) == 0 ? s1 : s2;
+    }
     int OyaKimeShow() override { return policy_.Below(4); }
     void OyaKimeFudaShow(int, FudaCode) override {}
     void OyaKimeSetPlayer(int, const std::string&) override {}
     void OyaKimeMessage(const std::string&) override {}
     void OyaKimeClose() override {}
 
-    bool SageAsk(const std::string&) override { return policy_.Below(2) == 0; }
+    bool SageAsk(const std::string&) override {
+        if (seating_.human)
+            return seating_.human->SageChoice(game_, 0, *seating_.humanChance);
+        return policy_.Below(2) == 0;
+    }
     void SageNotice(const std::string&) override {}
 
     MonthResultButton MonthResultShow(const MonthResultSheet& sheet) override {
@@ -145,6 +157,9 @@ class RefereeTable final : public SilentTable {
     bool GameResultShow(const GameResultSheet&) override {
         const char* where = "at the game's end";
         ++stats_.games;
+        if (seating_.finalScores) {
+            for (int p = 0; p < kPlayers; ++p) (*seating_.finalScores)[p] = game_.Players[p].Score;
+        }
         if (!checking_) return policy_.Below(2) == 0;
         Require(where,
                 game_.TukiNo == 13 ? std::string() : "TukiNo " + std::to_string(game_.TukiNo));
@@ -187,6 +202,7 @@ class RefereeTable final : public SilentTable {
     SeededRandom& policy_;
     Stats& stats_;
     const bool checking_;
+    const Seating& seating_;
     bool inMonth_ = false;
     std::int16_t yama_ = 0;
     std::array<bool, kDekiyakuKinds> sageFlags_{};
@@ -194,12 +210,13 @@ class RefereeTable final : public SilentTable {
 
 // One game's whole setting: its state, chance, the human's policy and the ports.
 struct Match {
-    Match(std::uint64_t seed, long game, Stats& stats, bool checking)
+    Match(std::uint64_t seed, long game, Stats& stats, bool checking, const Seating& seating)
         : mix(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(game)),
           random(SplitMix(mix)),
           policy(SplitMix(mix)),
-          table(state, policy, stats, checking),
-          ports{table, random, settings, steps, records} {
+          seating(seating),
+          table(state, policy, stats, checking, this->seating),
+          ports{table, random, settings, steps, records, seating.com} {
         steps.ports = &ports;
         state.PlayerNames = {"あなた", "助三郎", "格之進"};
         state.GameState = kStateNoGame;
@@ -212,6 +229,7 @@ struct Match {
     Game state;
     SeededRandom random;
     SeededRandom policy;
+    Seating seating;  // the table holds this copy, never the caller's
     RefereeTable table;
     GameMonthSteps steps;
     MemorySettings settings;
@@ -226,6 +244,12 @@ void PlayToTheEnd(Match& m) {
     for (int cycles = 0; game.GameState == kStatePlaying; ++cycles) {
         if (cycles > 12 * 8) throw Broken{"between turn cycles", "the game does not end"};
         m.table.CheckWaiting("between turn cycles");
+        if (m.seating.human) {
+            const int slot = m.seating.human->TefudaChoice(game, 0);
+            if (slot < 0) throw Broken{"between turn cycles", "seat 0 has no card to play"};
+            MyFudaPlay(game, m.ports, slot);
+            continue;
+        }
         if (game.SageFlag && game.SagePlayer == 0 && m.policy.Below(4) == 0) {
             SageCanButtonClick(game, m.ports);
             continue;
@@ -244,9 +268,9 @@ void PlayToTheEnd(Match& m) {
 }
 
 std::optional<Violation> Run(std::uint64_t seed, long game, Stats& stats, bool monthOnly,
-                             bool checking) {
+                             bool checking, const Seating& seating = {}) {
     SetFatalHandler(FatalThrows);
-    Match m(seed, game, stats, checking);
+    Match m(seed, game, stats, checking, seating);
     try {
         if (monthOnly) {
             Game& g = m.state;
@@ -272,13 +296,18 @@ std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats, b
     return Run(seed, game, stats, false, checking);
 }
 
+std::optional<Violation> PlaySeated(std::uint64_t seed, long game, Stats& stats,
+                                    const Seating& seating) {
+    return Run(seed, game, stats, false, true, seating);
+}
+
 std::optional<Violation> PlayMonth(std::uint64_t seed, long game, Stats& stats, bool checking) {
     return Run(seed, game, stats, true, checking);
 }
 
 std::optional<Violation> PlayResumed(const Game& loaded, std::uint64_t seed, Stats& stats) {
     SetFatalHandler(FatalThrows);
-    Match m(seed, 0, stats, true);
+    Match m(seed, 0, stats, true, Seating{});
     const auto names = m.state.PlayerNames;
     const auto priority = m.state.CardPriority;
     m.state = loaded;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/com_decider.h"
 #include "core/game.h"
 
 namespace hana::selfplay {
@@ -33,12 +34,26 @@ struct Violation {
     std::string what;
 };
 
+// Who plays the seats. By default seat 0 plays at random and the computer seats by the
+// rule-based player; the match tool seats other players, seat 0 included.
+struct Seating {
+    ComDecider* com = nullptr;    // the computer seats' decisions
+    ComDecider* human = nullptr;  // seat 0's, instead of the random policy
+    // Chance for seat 0's sage answers, kept apart from the deals' chance.
+    Random* humanChance = nullptr;
+    std::array<int, kPlayers>* finalScores = nullptr;  // filled at the game's end
+};
+
 // Plays game number `game` of the run with this seed: seat 0 by a seeded random policy,
 // seats 1 and 2 by the computer player's choice, with no window and no pauses. Checks the
 // invariants after the deal, every turn and every month end, and stops at the first that
 // breaks; without `checking` it only plays and counts, for the speed of the rules alone.
 std::optional<Violation> PlayGame(std::uint64_t seed, long game, Stats& stats,
                                   bool checking = true);
+
+// The same game with other players in the seats.
+std::optional<Violation> PlaySeated(std::uint64_t seed, long game, Stats& stats,
+                                    const Seating& seating);
 
 // One month alone (the twelfth of a fresh game, so that it ends with the game), for the
 // benchmarks.

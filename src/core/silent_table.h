@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/table.h"
 
-namespace hana::selfplay {
+namespace hana {
 
 // A table that shows nothing and waits for nothing. Every question gets a fixed plain
 // answer; the self-play table overrides the ones the human's seat answers.
@@ -53,4 +53,4 @@ class SilentTable : public Table {
     void TeyakuKoukaiUnload() override {}
 };
 
-}  // namespace hana::selfplay
+}  // namespace hana

@@ -1,0 +1,70 @@
+// The strong player's cost: one playout to the month's end, and whole decisions at the
+// window's default (about 200 ms, stopping early on clear choices) over positions taken
+// from rule-based self-play, one core.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "com/card_priority.h"
+#include "com/com_choice.h"
+#include "core/silent_table.h"
+#include "play/turn_play.h"
+#include "search/search.h"
+#include "support/month_game.h"
+
+namespace {
+
+using namespace hana;
+
+// A dealt month after `turns` rule-based turns, waiting for seat `turns % 3`.
+Game Position(unsigned seed, int turns) {
+    Game game = test::AfterMonthReset();
+    CardPriorityMake(game);
+    game.TukiNo = 4;
+    game.BaRate = 1;
+    game.PrevBaRate = 1;
+    std::vector<FudaCode> deck(kDeckSize);
+    std::iota(deck.begin(), deck.end(), FudaCode{0});
+    std::shuffle(deck.begin(), deck.end(), std::mt19937(seed));
+    int next = 0;
+    for (PlayerRecord& rec : game.Players)
+        for (FudaCode& card : rec.Tefuda) card = deck[next++];
+    for (int s = 0; s < 6; ++s) game.BafudaCode[s] = deck[next++];
+    for (FudaCode& card : game.YamafudaCode) card = deck[next++];
+    game.YamaCount = kYamaSlots;
+    SilentTable table;
+    for (int t = 0; t < turns; ++t) TurnPlay(game, table, t % 3, ComTefudaChoice(game, t % 3));
+    return game;
+}
+
+void BM_Playout(benchmark::State& state) {
+    const Game game = Position(1, 0);
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Playout(game, 0, SeatDecision{}, 0, ++seed));
+    }
+}
+BENCHMARK(BM_Playout);
+
+// A hand decision at the default limits, early in the month and halfway through.
+void BM_DefaultDecision(benchmark::State& state) {
+    const int turns = static_cast<int>(state.range(0));
+    std::vector<SeatView> views;
+    for (unsigned seed = 1; seed <= 8; ++seed)
+        views.push_back(SeatViewOf(Position(seed, turns), turns % 3));
+    std::size_t i = 0;
+    long deals = 0;
+    for (auto _ : state) {
+        const SearchResult result =
+            Search(views[i % views.size()], SeatDecision{}, DefaultSearchParams(i + 1));
+        ++i;
+        deals += result.deals;
+    }
+    state.counters["deals"] = benchmark::Counter(static_cast<double>(deals) / state.iterations());
+}
+BENCHMARK(BM_DefaultDecision)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond)->Iterations(16);
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "search/playout.h"
+
+#include "com/com_choice.h"
+#include "com/rule_decider.h"
+#include "core/colors.h"
+#include "core/month_start.h"
+#include "core/ports.h"
+#include "core/record_port.h"
+#include "core/settings_port.h"
+#include "core/silent_table.h"
+#include "play/month_end.h"
+#include "play/sage.h"
+#include "play/turn_play.h"
+#include "search/search_random.h"
+
+namespace hana {
+
+namespace {
+
+// Every seat the rule-based player; the first field choice may be forced to a candidate.
+class PlayoutDecider final : public ComDecider {
+  public:
+    int forced = -1;
+    int TefudaChoice(Game& game, int player) override { return ComTefudaChoice(game, player); }
+    int BafudaChoice(const Game& game, int, int, FudaCode, int s1, int s2) override {
+        return Take(game, s1, s2);
+    }
+    bool SageChoice(const Game& game, int player, Random& random) override {
+        return rule_.SageChoice(game, player, random);
+    }
+    int Take(const Game& game, int s1, int s2) {
+        if (forced < 0) return ComBafudaChoice(game, s1, s2);
+        const int chosen = forced;
+        forced = -1;
+        return chosen;
+    }
+
+  private:
+    RuleDecider rule_;
+};
+
+// Seat 0 asks the table; here it answers as the rule-based player would, and the month's
+// result ends the playout.
+class PlayoutTable final : public SilentTable {
+  public:
+    PlayoutTable(const Game& game, Random& random, PlayoutDecider& decider)
+        : game_(game), random_(random), decider_(decider) {}
+    int BafudaChoiceWait(int s1, int s2) override { return decider_.Take(game_, s1, s2); }
+    bool SageAsk(const std::string&) override {
+        return decider_.SageChoice(game_, 0, random_);
+    }
+    MonthResultButton MonthResultShow(const MonthResultSheet&) override {
+        return MonthResultButton::GameEnd;
+    }
+    bool GameResultShow(const GameResultSheet&) override { return false; }
+
+  private:
+    const Game& game_;
+    Random& random_;
+    PlayoutDecider& decider_;
+};
+
+class NoMonthSteps final : public MonthSteps {
+  public:
+    void TeyakuStart(Game&) override {}
+    void ComOyaPlay(Game&) override {}
+    void TeyakuFukikesi(Game&) override {}
+};
+
+// The rest of a turn cycle from `next`, and whole cycles after it, as the table's turn
+// cycle plays them, until the month ends.
+void PlayOn(Game& game, Ports& ports, int next) {
+    for (;;) {
+        for (int player = next; player < kPlayers; ++player) {
+            const int slot = DeciderOf(ports.com).TefudaChoice(game, player);
+            if (slot < 0) return;  // no card left to play: nothing more can happen
+            TurnPlay(game, ports.table, player, slot, ports.com);
+            if (SageStep(game, ports, player)) return;
+            if (game.YamaCount == 0) {
+                MonthEnd(game, ports, game.SageFlag ? 7 : 1, game.SagePlayer, -1);
+                return;
+            }
+        }
+        next = 0;
+    }
+}
+
+void AfterTurn(Game& game, Ports& ports, int player) {
+    if (SageStep(game, ports, player)) return;
+    if (game.YamaCount == 0) {
+        MonthEnd(game, ports, game.SageFlag ? 7 : 1, game.SagePlayer, -1);
+        return;
+    }
+    PlayOn(game, ports, player + 1);
+}
+
+}  // namespace
+
+int Candidates(const Game& game, int seat, const SeatDecision& decision,
+               int out[kTefudaSlots]) {
+    switch (decision.kind) {
+        case SeatDecision::Kind::Tefuda: {
+            int n = 0;
+            for (int s = 0; s < kTefudaSlots; ++s)
+                if (game.Players[seat].Tefuda[s] != kNoFuda) out[n++] = s;
+            return n;
+        }
+        case SeatDecision::Kind::Bafuda:
+            out[0] = decision.s1;
+            out[1] = decision.s2;
+            return 2;
+        case SeatDecision::Kind::Sage:
+            out[0] = 1;
+            out[1] = 0;
+            return 2;
+    }
+    return 0;
+}
+
+int Playout(Game game, int seat, const SeatDecision& decision, int candidate,
+            std::uint64_t seed) {
+    SearchRandom random(seed);
+    PlayoutDecider decider;
+    PlayoutTable table(game, random, decider);
+    MemorySettings settings;
+    NoMonthSteps steps;
+    NoRecords records;
+    Ports ports{table, random, settings, steps, records, &decider};
+    game.DisplayWait = 0;
+    const int before = game.Players[seat].Score;
+
+    switch (decision.kind) {
+        case SeatDecision::Kind::Tefuda:
+            TurnPlay(game, table, seat, candidate, &decider);
+            AfterTurn(game, ports, seat);
+            break;
+        case SeatDecision::Kind::Bafuda:
+            decider.forced = candidate;
+            if (decision.handSlot >= 0) {
+                TurnPlay(game, table, seat, decision.handSlot, &decider);
+            } else {
+                // The turned card goes back on top of the pile and is turned again.
+                game.YamafudaCode[game.YamaCount++] = decision.card;
+                YamafudaPlay(game, table, seat, PlayerColor(seat), &decider);
+            }
+            AfterTurn(game, ports, seat);
+            break;
+        case SeatDecision::Kind::Sage:
+            if (candidate) {
+                SageDeclare(game, ports, seat);
+                if (game.YamaCount > 0) PlayOn(game, ports, seat + 1);
+            } else {
+                MonthEnd(game, ports, 3, seat, -1);
+            }
+            break;
+    }
+    return game.Players[seat].Score - before;
+}
+
+}  // namespace hana

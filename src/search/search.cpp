@@ -1,0 +1,109 @@
+#include "search/search.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "search/search_random.h"
+
+namespace hana {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A candidate is dropped when the leader beats it on the shared deals by more than this
+// many standard errors of the paired difference.
+constexpr double kDropZ = 2.5;
+// Candidates whose results differ by less than this (in the score's unit, a twelfth of a
+// kan) with that confidence count as equal, and the search stops among them.
+constexpr double kEqualMargin = 0.5;
+
+struct Paired {
+    double mean = 0;
+    double halfWidth = 0;
+};
+
+Paired PairedDiff(const std::vector<int>& a, const std::vector<int>& b, int n) {
+    double sum = 0;
+    double sq = 0;
+    for (int i = 0; i < n; ++i) {
+        const double d = a[i] - b[i];
+        sum += d;
+        sq += d * d;
+    }
+    const double mean = sum / n;
+    const double var = n > 1 ? std::max(0.0, (sq - n * mean * mean) / (n - 1)) : 0.0;
+    return {mean, kDropZ * std::sqrt(var / n)};
+}
+
+}  // namespace
+
+SearchResult Search(const SeatView& view, const SeatDecision& decision,
+                    const SearchParams& params) {
+    SearchResult result;
+    int slots[kTefudaSlots];
+    const int k = Candidates(view.game, view.seat, decision, slots);
+    result.candidates.assign(slots, slots + k);
+    result.means.assign(k, 0.0);
+    if (k == 0) return result;
+    result.choice = slots[0];
+    if (k == 1) return result;
+
+    const auto start = Clock::now();
+    const auto timeUp = [&] {
+        if (params.cancel && params.cancel->load()) return true;
+        return params.seconds > 0 &&
+               std::chrono::duration<double>(Clock::now() - start).count() >= params.seconds;
+    };
+    std::vector<std::vector<int>> values(k);
+    std::vector<bool> alive(k, true);
+    std::vector<double> sums(k, 0.0);
+    int liveCount = k;
+    std::uint64_t seeds = params.seed;
+
+    int n = 0;
+    while (n < params.maxDeals && liveCount > 1) {
+        std::uint64_t dealState = SearchMix(seeds);
+        const std::uint64_t drawSeed = SearchMix(seeds);
+        const Game deal = SampleDeal(view, dealState);
+        for (int c = 0; c < k; ++c) {
+            if (!alive[c]) continue;
+            const int v = Playout(deal, view.seat, decision, slots[c], drawSeed);
+            values[c].push_back(v);
+            sums[c] += v;
+            ++result.playouts;
+        }
+        ++n;
+        if (timeUp()) break;
+        if (n < params.minDeals || n % 8 != 0) continue;
+
+        // The leader among the live candidates, and who falls clearly behind it.
+        int best = -1;
+        for (int c = 0; c < k; ++c)
+            if (alive[c] && (best < 0 || sums[c] > sums[best])) best = c;
+        bool allEqual = true;
+        for (int c = 0; c < k; ++c) {
+            if (!alive[c] || c == best) continue;
+            const Paired d = PairedDiff(values[best], values[c], n);
+            if (d.mean - d.halfWidth > 0) {
+                alive[c] = false;
+                --liveCount;
+            } else if (d.mean + d.halfWidth > kEqualMargin) {
+                allEqual = false;
+            }
+        }
+        if (allEqual) break;
+    }
+    result.deals = n;
+
+    int best = -1;
+    for (int c = 0; c < k; ++c) {
+        const int played = static_cast<int>(values[c].size());
+        result.means[c] = played ? sums[c] / played : 0.0;
+        if (alive[c] && (best < 0 || sums[c] > sums[best])) best = c;
+    }
+    result.choice = slots[best];
+    return result;
+}
+
+}  // namespace hana

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "search/playout.h"
+#include "search/seat_view.h"
+
+namespace hana {
+
+struct SearchParams {
+    std::uint64_t seed = 1;
+    // At most this many sampled deals; every live candidate is played on each.
+    int maxDeals = 4000;
+    // Stop after this long even with deals left (0: no clock, for reproducible runs).
+    double seconds = 0.2;
+    // Deals played by every candidate before any is dropped.
+    int minDeals = 24;
+    // Set from outside to stop at once with the best so far (the program is ending).
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// The default for a computer seat in the window: about 200 ms, never much more.
+inline SearchParams DefaultSearchParams(std::uint64_t seed) {
+    return SearchParams{seed, 4000, 0.2, 24, nullptr};
+}
+
+struct SearchResult {
+    int choice = -1;            // the candidate chosen: a slot, or 1/0 for sage/stop
+    int deals = 0;              // deals sampled
+    long playouts = 0;
+    std::vector<int> candidates;
+    std::vector<double> means;  // each candidate's mean over the deals it was played on
+};
+
+// Chooses the answer to `decision` with the best mean month result for the view's seat,
+// over deals sampled from the view, each candidate played on the same deals with the same
+// draws. Candidates that fall clearly behind on the shared deals are dropped, and the
+// search ends when one is left, the deals run out or the time is up. The view is all it
+// sees of the game.
+SearchResult Search(const SeatView& view, const SeatDecision& decision,
+                    const SearchParams& params);
+
+// How a search is run: at once by default; the window runs it on a worker thread.
+using SearchRunner =
+    std::function<SearchResult(const SeatView&, const SeatDecision&, const SearchParams&)>;
+
+}  // namespace hana

@@ -1,0 +1,167 @@
+#include <QtTest>
+#include <QMessageBox>
+#include <QToolTip>
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "com/card_priority.h"
+#include "core/card_array.h"
+#include "core/record_port.h"
+#include "core/settings_port.h"
+#include "play/my_fuda_play.h"
+#include "search/search.h"
+#include "core/invariants.h"
+#include "ui/box_answerer.h"
+#include "ui/game_controller.h"
+#include "store/config_file.h"
+#include "support/month_game.h"
+#include "support/temp_folder.h"
+#include "ui/com_level_control.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/qt_table.h"
+
+using namespace hana;
+
+namespace {
+
+// A month dealt from a fixed shuffle, waiting for the human's card, on a shown window.
+struct LevelTable {
+    test::TempFolder folder;
+    Game game = test::AfterMonthReset();
+    Form1 form;
+    QtTable table{game, form};
+
+    explicit LevelTable(const ConfigRecord& config) {
+        game.AppPath = folder.path();
+        if (!ConfigWrite(game.AppPath, config).ok()) qFatal("config not written");
+        game.PlayerNames = {"あなた", "助三郎", "格之進"};
+        CardPriorityMake(game);
+        game.TukiNo = 2;
+        game.BaRate = 1;
+        game.PrevBaRate = 1;
+        std::array<FudaCode, kDeckSize> deck{};
+        std::iota(deck.begin(), deck.end(), FudaCode{0});
+        std::shuffle(deck.begin(), deck.end(), std::mt19937(8));
+        int next = 0;
+        for (PlayerRecord& rec : game.Players)
+            for (FudaCode& card : rec.Tefuda) card = deck[next++];
+        for (int s = 0; s < 6; ++s) game.BafudaCode[s] = deck[next++];
+        for (FudaCode& card : game.YamafudaCode) card = deck[next++];
+        game.YamaCount = kYamaSlots;
+        game.GameState = kStatePlaying;
+        form.set_Form1(game);
+        table.TefudaDraw();
+        table.BafudaDraw();
+    }
+};
+
+}  // namespace
+
+class ComLevelTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { InstallFonts(); }
+
+    // The menu starts on the stored level with one check mark; a choice moves the mark,
+    // takes effect at once and is written without touching the file's other settings.
+    void levelMenuFollowsAndKeepsTheSettingsFile() {
+        LevelTable t(ConfigRecord{ComLevel::Easy, false, 150});
+        ComLevelControl control(t.form, t.table, t.game);
+        QCOMPARE(control.Level(), ComLevel::Easy);
+        QVERIFY(control.levelItems[0]->isChecked());
+        QVERIFY(!control.levelItems[1]->isChecked() && !control.levelItems[2]->isChecked());
+        QCOMPARE(control.levelItems[2]->text(), QStringLiteral("強い(&S)"));
+
+        control.levelItems[2]->trigger();
+        QCOMPARE(control.Level(), ComLevel::Strong);
+        QVERIFY(control.levelItems[2]->isChecked() && !control.levelItems[0]->isChecked());
+        QCOMPARE(ConfigRead(t.game.AppPath), (ConfigRecord{ComLevel::Strong, false, 150}));
+        // Choosing the level in force again leaves it checked.
+        control.levelItems[2]->trigger();
+        QVERIFY(control.levelItems[2]->isChecked());
+
+        // A fresh run reads it back.
+        ComLevelControl again(t.form, t.table, t.game);
+        QCOMPARE(again.Level(), ComLevel::Strong);
+    }
+
+    // The search runs on a worker while the window's event loop keeps going, and finds
+    // what it finds on the calling thread.
+    void searchOffThreadKeepsTheWindowAnswering() {
+        LevelTable t(ConfigRecord{});
+        t.form.show();
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(1);
+        SearchParams params;
+        params.seed = 5;
+        params.maxDeals = 3000;
+        params.seconds = 0;
+        const SeatView view = SeatViewOf(t.game, 1);
+        const SearchResult here = Search(view, SeatDecision{}, params);
+        const SearchResult there = SearchOffThread(t.form, view, SeatDecision{}, params);
+        QCOMPARE(there.choice, here.choice);
+        QCOMPARE(there.deals, here.deals);
+        QVERIFY(ticks > 0);
+
+        // Once the window is gone the search stops at once.
+        t.form.hide();
+        const SearchResult closed = SearchOffThread(t.form, view, SeatDecision{}, params);
+        QVERIFY(closed.deals <= 1);
+    }
+
+    // H on the human's turn frames a hand card and says so; nothing is played.
+    void hintShowsTheCardAndPlaysNothing() {
+        LevelTable t(ConfigRecord{});
+        ComLevelControl control(t.form, t.table, t.game);
+        t.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&t.form));
+        const auto hand = t.game.Players[0].Tefuda;
+        QTest::keyClick(&t.form, Qt::Key_H);
+        QCOMPARE(QToolTip::text(), QStringLiteral("ヒント：この札を出す"));
+        QCOMPARE(t.game.Players[0].Tefuda, hand);
+        QCOMPARE(t.game.GameState, std::int16_t{kStatePlaying});
+    }
+
+    // The window closed while a strong computer thinks: its search stops, the turn cycle
+    // finishes with every card in its place, and nothing is left running.
+    void closingWhileAComputerThinks() {
+        LevelTable t(ConfigRecord{ComLevel::Strong, true, 0});
+        MemorySettings settings;
+        NoRecords records;
+        GameController controller(t.game, t.table, settings, records);
+        ComLevelControl control(t.form, t.table, t.game);
+        controller.SetComDecider(&control.Decider());
+        t.form.show();
+        test::BoxAnswerer answerer(QMessageBox::No);
+        QTimer::singleShot(30, &t.form, [&t] { t.form.close(); });
+        MyFudaPlay(t.game, controller.ports(), 0);
+        QVERIFY(!t.form.isVisible());
+        QCOMPARE(CardPlaces(t.game), std::string());
+        QCOMPARE(t.game.YamaCount, std::int16_t{kYamaSlots - 3});
+    }
+
+    // During the sage question H writes the preferred answer into the box.
+    void hintAnswersTheSageQuestion() {
+        LevelTable t(ConfigRecord{});
+        ComLevelControl control(t.form, t.table, t.game);
+        t.form.show();
+        QString hint;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            if (!QTest::qWaitForWindowActive(box)) return;
+            QTest::keyClick(box, Qt::Key_H);
+            hint = box->informativeText();
+            box->button(QMessageBox::No)->click();
+        });
+        QVERIFY(!t.table.SageAsk("「三光」ができました。\n下げますか？"));
+        QVERIFY2(hint.startsWith(QStringLiteral("ヒント：")), qPrintable(hint));
+    }
+};
+
+QTEST_MAIN(ComLevelTest)
+#include "com_level_test.moc"
