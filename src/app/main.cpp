@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <optional>
 
+#include "app/command_line.h"
 #include "app/shown_probe.h"
 #include "core/fatal.h"
 #include "core/game.h"
@@ -21,7 +23,9 @@
 #include "ui/start_up.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = hana::CommandLineAnswer(argc, argv)) return *answered;
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sumoraki.Sumoraki"));
     hana::InstallFonts();
     hana::InstallJapanese(app);
     hana::SetFatalHandler(hana::FatalBox);
@@ -32,7 +36,7 @@ int main(int argc, char** argv) {
 
     // ---- Start-up: screen, single instance, name, settings, the main window shown.
     const hana::StartUpPlace place = hana::ThisProgramPlace();
-    hana::InstanceLock lock(hana::InstanceLockPath(place.programFolder));
+    hana::InstanceLock lock(hana::InstanceLockPath(place.dataFolder));
     hana::QtStartUpDialogs startUpDialogs;
     if (!hana::StartUp(game, form, lock, place, startUpDialogs)) return 0;
     const auto fileError = [&form](const std::string& message) {
