@@ -20,7 +20,7 @@
 #include "modal.h"
 #include "store/data_folder.h"
 #include "store/file_settings.h"
-#include "store/player_name.h"
+#include "store/rule_file.h"
 #include "store/progress_file.h"
 #include "support/temp_folder.h"
 #include "ui/file_error_box.h"
@@ -81,6 +81,10 @@ class EnvSet {
 std::map<std::string, std::vector<std::uint8_t>> Snapshot(const std::string& folder) {
     std::map<std::string, std::vector<std::uint8_t>> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) {
+            files[entry.path().string() + "/"];
+            continue;
+        }
         std::ifstream in(entry.path(), std::ios::binary);
         files[entry.path().string()] = {std::istreambuf_iterator<char>(in),
                                         std::istreambuf_iterator<char>()};
