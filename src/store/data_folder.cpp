@@ -10,6 +10,12 @@
 
 #include "store/rule_file.h"
 
+// The build gives the path for its install directories; other builds of these sources (the
+// fuzzers) get the usual layout.
+#ifndef SUMORAKI_BIN_TO_DATA
+#define SUMORAKI_BIN_TO_DATA "../share/sumoraki"
+#endif
+
 namespace hana {
 
 namespace {
