@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Installs whatever the build needs from Debian's archive and builds everything.
-# Sourced by play.sh and test.sh; safe to run again, it only installs what is missing.
+# Installs what the build needs from Debian's archive and builds. Sourced by play.sh and
+# test.sh; safe to run again, it only installs what is missing.
+#   setup_mode=game  the game alone (the program, its help and Rule) in build-game/, with
+#                    nothing but Qt and the fonts: a player's build
+#   setup_mode=all   everything in build/: tests, benchmarks, fuzzers, tools; warnings are
+#                    errors here only
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${SUMORAKI_BUILD_DIR:-$root/build}"
+mode="${setup_mode:-all}"
 
 packages=(
     g++ cmake make pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     fonts-ipafont
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
 )
+if [ "$mode" = all ]; then
+    packages+=(
+        libgtest-dev libgmock-dev libbenchmark-dev
+        clang libclang-rt-14-dev
+        desktop-file-utils appstream
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -32,5 +41,13 @@ fi
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)"
+if [ "$mode" = game ]; then
+    build="${SUMORAKI_GAME_BUILD_DIR:-$root/build-game}"
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUMORAKI_TESTS=OFF
+    cmake --build "$build" --target sumoraki -j "$(nproc)"
+else
+    build="${SUMORAKI_BUILD_DIR:-$root/build}"
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUMORAKI_TESTS=ON \
+        -DSUMORAKI_WERROR=ON
+    cmake --build "$build" -j "$(nproc)"
+fi

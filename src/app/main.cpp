@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <optional>
 
+#include "app/command_line.h"
 #include "app/shown_probe.h"
 #include "core/fatal.h"
 #include "core/game.h"
 #include "core/settings_port.h"
 #include "store/config_file.h"
+#include "store/data_folder.h"
 #include "store/file_records.h"
 #include "store/file_settings.h"
 #include "ui/com_level_control.h"
@@ -24,10 +27,14 @@
 #include "ui/table_scale.h"
 
 int main(int argc, char** argv) {
-    // The table's size is fixed before the application object exists; it reads it once.
-    const int scale =
-        hana::TableScaleApply(hana::ProgramFolderBeforeStart(argc > 0 ? argv[0] : nullptr));
+    if (const std::optional<int> answered = hana::CommandLineAnswer(argc, argv)) return *answered;
+    // The table's size is fixed before the application object exists: read from the data
+    // folder the start-up will choose.
+    const std::string programFolder = hana::ProgramFolderBeforeStart(argc > 0 ? argv[0] : nullptr);
+    const int scale = hana::TableScaleApply(
+        hana::DataPlaceChoose(programFolder, hana::UserDataFolder()).folder);
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sumoraki.Sumoraki"));
     hana::TableScaleCheck(scale, argv);
     hana::InstallFonts();
     hana::InstallJapanese(app);
@@ -39,7 +46,7 @@ int main(int argc, char** argv) {
 
     // ---- Start-up: screen, single instance, name, settings, the main window shown.
     const hana::StartUpPlace place = hana::ThisProgramPlace();
-    hana::InstanceLock lock(hana::InstanceLockPath(place.programFolder));
+    hana::InstanceLock lock(hana::InstanceLockPath(place.dataFolder));
     hana::QtStartUpDialogs startUpDialogs;
     if (!hana::StartUp(game, form, lock, place, startUpDialogs)) return 0;
     const auto fileError = [&form](const std::string& message) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "store/data_folder.h"
 #include "ui/card_sheet.h"
 #include "ui/fonts.h"
 #include "ui/help_call.h"
@@ -294,7 +296,13 @@ void HelpViewer::KeepReachable() {
 }
 
 QString HelpFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("すもらき.hlp"));
+    // Beside the program in a build or an unpacked copy; in the data folder when installed.
+    const QString name = QStringLiteral("すもらき.hlp");
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString beside = QDir(programFolder).filePath(name);
+    if (QFileInfo::exists(beside)) return beside;
+    return QDir(QString::fromStdString(InstalledDataFolder(programFolder.toStdString())))
+        .filePath(name);
 }
 
 void InstallHelpViewer(QWidget* owner, const QString& path) {

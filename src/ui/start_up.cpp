@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QDir>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLibraryInfo>
@@ -14,6 +12,7 @@
 
 #include "com/card_priority.h"
 #include "store/config_file.h"
+#include "store/data_folder.h"
 #include "store/file_bytes.h"
 #include "store/player_name.h"
 #include "store/progress_file.h"
@@ -100,17 +99,14 @@ StartUpPlace ThisProgramPlace() {
         place.screenHeight = screen->size().height();
     }
     place.programFolder = QCoreApplication::applicationDirPath().toStdString();
+    const DataPlace data = DataPlaceChoose(place.programFolder, UserDataFolder());
+    place.dataFolder = data.folder;
+    place.suppliedRule = data.suppliedRule;
     return place;
 }
 
-std::string InstanceLockPath(const std::string& programFolder) {
-    const QByteArray hash =
-        QCryptographicHash::hash(QByteArray::fromStdString(programFolder), QCryptographicHash::Sha1)
-            .toHex()
-            .left(16);
-    return (QDir::tempPath() + QStringLiteral("/sumoraki-") + QString::fromLatin1(hash) +
-            QStringLiteral(".lock"))
-        .toStdString();
+std::string InstanceLockPath(const std::string& dataFolder) {
+    return DataFilePath(AppPathOf(dataFolder), ".sumoraki.lock");
 }
 
 bool ScreenLargeEnough(int width, int height) {
@@ -162,13 +158,22 @@ bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& pl
                         BoxIcon::None);
         return false;
     }
+    // Nothing is written anywhere else when the data folder cannot be made.
+    if (const FileResult made = DataFolderMake(place.dataFolder); !made.ok()) {
+        dialogs.Message("エラー", made.error, BoxIcon::Stop);
+        return false;
+    }
     if (!lock.TryLock()) {
         dialogs.Message("注意", "すもらき for Win は複数起動できません。", BoxIcon::None);
         return false;
     }
-    game.AppPath = AppPathOf(place.programFolder);
-
+    game.AppPath = AppPathOf(place.dataFolder);
     ReplaceLeftoversRemove(game.AppPath, kDataFiles);
+    if (const FileResult copied = SuppliedRuleCopy({place.dataFolder, place.suppliedRule});
+        !copied.ok()) {
+        dialogs.Message("エラー", copied.error, BoxIcon::Stop);
+        return false;
+    }
 
     const std::optional<bool> firstRun = FirstRunRead(game.AppPath);
     if (!firstRun) {

@@ -37,7 +37,7 @@ class QtStartUpDialogs final : public StartUpDialogs {
     std::string AskName() override;
 };
 
-// One running program per folder. A lock left by a program that was killed is taken over.
+// One running program per data folder. A lock left by a program that was killed is taken over.
 class InstanceLock {
   public:
     explicit InstanceLock(const std::string& path);
@@ -53,17 +53,21 @@ struct StartUpPlace {
     int screenWidth = 0;
     int screenHeight = 0;
     std::string programFolder;  // the folder of the program file
+    std::string dataFolder;     // where the data files and the instance lock live
+    std::string suppliedRule;   // copied into dataFolder when it has no Rule; may be empty
 };
 StartUpPlace ThisProgramPlace();
-// The lock that keeps a second program on the same folder from starting.
-std::string InstanceLockPath(const std::string& programFolder);
+// The lock that keeps a second program on the same data folder from starting. It lives in
+// that folder, with the files it protects.
+std::string InstanceLockPath(const std::string& dataFolder);
 
 bool ScreenLargeEnough(int width, int height);
 
 // Asks for the first run's name until it meets the name rules; nothing when cancelled.
 std::optional<std::string> NameEntry(StartUpDialogs& dialogs);
 
-// The program's start, in order: screen, single instance, AppPath, the player's name,
+// The program's start, in order: screen, the data folder made (with the first copy of the
+// supplied Rule after the lock is taken), single instance, AppPath, the player's name,
 // the resume item, the card ranking, the settings, the main window, GameState 3.
 // False when the program must end; the reason has been shown already.
 bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& place,

@@ -8,14 +8,19 @@
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "modal.h"
+#include "store/data_folder.h"
 #include "store/file_settings.h"
+#include "store/rule_file.h"
 #include "store/progress_file.h"
 #include "support/temp_folder.h"
 #include "ui/file_error_box.h"
@@ -52,7 +57,39 @@ class ScriptedDialogs final : public StartUpDialogs {
 };
 
 StartUpPlace PlaceIn(const test::TempFolder& folder) {
-    return {1280, 800, folder.path()};
+    return {1280, 800, folder.path(), folder.path(), {}};
+}
+
+// Sets an environment variable for one scope.
+class EnvSet {
+  public:
+    EnvSet(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvSet() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Every file under the folder, with its bytes, to show that nothing was written there.
+std::map<std::string, std::vector<std::uint8_t>> Snapshot(const std::string& folder) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) {
+            files[entry.path().string() + "/"];
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().string()] = {std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+    }
+    return files;
 }
 
 std::string Text(const std::vector<std::uint8_t>& bytes) {
@@ -253,7 +290,8 @@ class StartUpTest : public QObject {
         Form1 form;
         InstanceLock lock(folder.File("lock"));
         ScriptedDialogs dialogs;  // cancels the name box
-        QVERIFY(!StartUp(game, form, lock, {width, height, folder.path()}, dialogs));
+        QVERIFY(!StartUp(game, form, lock, {width, height, folder.path(), folder.path(), {}},
+                         dialogs));
         QVERIFY(!form.isVisible());
         const std::vector<std::string> expected =
             message.isEmpty() ? std::vector<std::string>{}
@@ -298,6 +336,98 @@ class StartUpTest : public QObject {
         QVERIFY(StartUp(game, form, lock, PlaceIn(folder), dialogs));
         QVERIFY(dialogs.messages.empty());
         QVERIFY(!std::filesystem::exists(folder.File(".Progress.a1B2c3")));
+    }
+
+    // One installed copy, two users: each gets the supplied Rule copied into the data folder
+    // under their own home, asks for a name there once, and never sees the other's files.
+    void installedCopyKeepsEachUsersFilesInTheirOwnFolder() {
+        test::TempFolder root;
+        const std::string bin = root.File("usr/bin");
+        const std::string share = InstalledDataFolder(bin);
+        std::filesystem::create_directories(bin);
+        std::filesystem::create_directories(share);
+        std::ofstream(share + "/Rule", std::ios::binary)
+            .write(reinterpret_cast<const char*>(kShippedRule.data()), kShippedRule.size());
+        std::filesystem::permissions(bin, std::filesystem::perms(0555));
+        const auto installedBefore = Snapshot(root.File("usr"));
+
+        const auto start = [&](const std::string& home, std::deque<std::string> names) {
+            EnvSet xdg("XDG_DATA_HOME", home);
+            const DataPlace data = DataPlaceChoose(bin, UserDataFolder());
+            Game game;
+            Form1 form;
+            InstanceLock lock(InstanceLockPath(data.folder));
+            ScriptedDialogs dialogs(std::move(names));
+            const bool started =
+                StartUp(game, form, lock, {1280, 800, bin, data.folder, data.suppliedRule}, dialogs);
+            return std::make_tuple(started, game.AppPath, game.PlayerNames[0], dialogs.asked);
+        };
+        const std::string homeA = root.File("a/share"), homeB = root.File("b/share");
+        QCOMPARE(start(homeA, {"一郎"}), std::make_tuple(true, homeA + "/sumoraki",
+                                                          std::string("一郎"), 1));
+        QCOMPARE(start(homeB, {"花子"}), std::make_tuple(true, homeB + "/sumoraki",
+                                                          std::string("花子"), 1));
+        // Later starts find each user's own name without asking.
+        QCOMPARE(start(homeA, {}), std::make_tuple(true, homeA + "/sumoraki",
+                                                    std::string("一郎"), 0));
+        QCOMPARE(PlayerNameRead(homeB + "/sumoraki"), std::optional<std::string>("花子"));
+        QCOMPARE(Snapshot(root.File("usr")), installedBefore);  // the installed copy untouched
+    }
+
+    // A data folder that cannot be made ends the start with a clear error, and nothing is
+    // written anywhere else instead.
+    void dataFolderThatCannotBeMadeEndsTheProgram() {
+        test::TempFolder program, home;
+        program.Write("Rule", kShippedRule);
+        home.Write("share", {});  // a plain file where the data folder's parent should be
+        const auto before = Snapshot(program.path());
+        const std::string folder = home.File("share/sumoraki");
+        Game game;
+        Form1 form;
+        InstanceLock lock(InstanceLockPath(folder));
+        ScriptedDialogs dialogs({"名人"});
+        QVERIFY(!StartUp(game, form, lock,
+                         {1280, 800, program.path(), folder, program.File("Rule")}, dialogs));
+        QCOMPARE(dialogs.messages.size(), std::size_t{1});
+        QVERIFY(dialogs.messages[0].starts_with("エラー|データを保存するフォルダ「" + folder));
+        QCOMPARE(dialogs.asked, 0);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(Snapshot(program.path()), before);
+        QCOMPARE(Snapshot(home.path()).size(), std::size_t{1});
+    }
+
+    // The lock lives in the data folder: two programs with different temporary folders
+    // still meet there, and a temporary folder that does not exist is no obstacle.
+    void instanceLockIgnoresTheTemporaryFolder() {
+        test::TempFolder folder, otherTemp;
+        folder.Write("Rule", kShippedRule);
+        EnvSet noTemp("TMPDIR", folder.File("no-such-temp"));
+        {
+            Game game;
+            Form1 form;
+            InstanceLock lock(InstanceLockPath(folder.path()));
+            ScriptedDialogs dialogs({"名人"});
+            QVERIFY(StartUp(game, form, lock, PlaceIn(folder), dialogs));
+            QVERIFY(dialogs.messages.empty());
+        }
+
+        QProcess first;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), QString::fromStdString(otherTemp.path()));
+        first.setProcessEnvironment(env);
+        first.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--hold-data-lock"), QString::fromStdString(folder.path())});
+        QVERIFY(first.waitForReadyRead(10000));
+        QCOMPARE(first.readAll().trimmed(), QByteArray("locked"));
+        Game game;
+        Form1 form;
+        InstanceLock lock(InstanceLockPath(folder.path()));
+        ScriptedDialogs dialogs;
+        QVERIFY(!StartUp(game, form, lock, PlaceIn(folder), dialogs));
+        QCOMPARE(dialogs.messages,
+                 std::vector<std::string>{"注意|すもらき for Win は複数起動できません。"});
+        ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+        QVERIFY(first.waitForFinished(10000));
     }
 
     void nameBoxAsksWithItsTitleAndPrompt() {
@@ -353,9 +483,12 @@ class StartUpTest : public QObject {
 
 int main(int argc, char** argv) {
     // The first program of the single-instance test: takes the lock and waits to be killed.
-    if (argc == 3 && std::string(argv[1]) == "--hold-lock") {
+    // The same for the data folder's own lock, found as the program finds it.
+    if (argc == 3 && (std::string(argv[1]) == "--hold-lock" ||
+                      std::string(argv[1]) == "--hold-data-lock")) {
         QCoreApplication app(argc, argv);
-        InstanceLock lock(argv[2]);
+        InstanceLock lock(std::string(argv[1]) == "--hold-lock" ? std::string(argv[2])
+                                                                : InstanceLockPath(argv[2]));
         if (!lock.TryLock()) return 1;
         std::printf("locked\n");
         std::fflush(stdout);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+namespace hana {
+
+// What the program answers before any window exists or any file is touched: --version and
+// --help print one line each, and a start without a display says so in one line instead of
+// Qt's abort. Returns the exit code when the program has answered; nothing when the game
+// should start. Options it does not know are left for Qt (-platform, -style, ...).
+std::optional<int> CommandLineAnswer(int argc, char** argv);
+
+}  // namespace hana

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The program's answers before any window: --version and --help print one line each and
+# exit, a start without a display says so in one line; none of them touches a file.
+set -euo pipefail
+program="$1"
+fail() { echo "FAIL: $*"; exit 1; }
+
+home="$(mktemp -d)"
+work="$(mktemp -d)"
+trap 'rm -rf "$home" "$work"' EXIT
+folder="$(dirname "$program")"
+before="$(ls -A "$folder")"
+
+# No display, no platform, an empty home: nothing may be created anywhere.
+run() {
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME \
+        -u XDG_RUNTIME_DIR HOME="$home" "$program" "$@")
+}
+
+for option in --version -v --help -h; do
+    out="$(run "$option" 2>"$work.err")" || fail "$option exited with $?"
+    [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "$option printed: $out"
+    [ ! -s "$work.err" ] || fail "$option wrote to stderr: $(cat "$work.err")"
+    case "$option" in
+        --version|-v) [[ "$out" =~ ^sumoraki\ [0-9]+\.[0-9]+ ]] || fail "version line: $out" ;;
+        *) [[ "$out" == *"--version"* ]] || fail "help line: $out" ;;
+    esac
+done
+
+status=0
+run 2>"$work.err" >/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "a start without a display exited with $status"
+[ "$(wc -l <"$work.err")" -eq 1 ] || fail "no-display message is not one line: $(cat "$work.err")"
+grep -q "グラフィカルなセッション" "$work.err" || fail "no-display message: $(cat "$work.err")"
+rm -f "$work.err"
+
+[ -z "$(ls -A "$home")" ] || fail "files created in HOME: $(ls -A "$home")"
+[ -z "$(ls -A "$work")" ] || fail "files created in the working folder: $(ls -A "$work")"
+[ "$(ls -A "$folder")" = "$before" ] || fail "files created beside the program"
+echo "ok"
