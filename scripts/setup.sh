@@ -43,6 +43,15 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 if [ "$mode" = game ]; then
     build="${SUMORAKI_GAME_BUILD_DIR:-$root/build-game}"
+    # Earlier versions played from build/: bring the player's name, saved game and
+    # statistics along once, copied, so nothing is lost and the old folder stays intact.
+    old_data="$root/build/src/app"
+    if [ -f "$old_data/Rule" ] && [ ! -e "$build/src/app/Rule" ]; then
+        mkdir -p "$build/src/app"
+        for file in Rule Progress Record Config; do
+            if [ -f "$old_data/$file" ]; then cp -p "$old_data/$file" "$build/src/app/$file"; fi
+        done
+    fi
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUMORAKI_TESTS=OFF
     cmake --build "$build" --target sumoraki -j "$(nproc)"
 else
