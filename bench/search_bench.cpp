@@ -26,15 +26,7 @@ Game Position(unsigned seed, int turns) {
     game.TukiNo = 4;
     game.BaRate = 1;
     game.PrevBaRate = 1;
-    std::vector<FudaCode> deck(kDeckSize);
-    std::iota(deck.begin(), deck.end(), FudaCode{0});
-    std::shuffle(deck.begin(), deck.end(), std::mt19937(seed));
-    int next = 0;
-    for (PlayerRecord& rec : game.Players)
-        for (FudaCode& card : rec.Tefuda) card = deck[next++];
-    for (int s = 0; s < 6; ++s) game.BafudaCode[s] = deck[next++];
-    for (FudaCode& card : game.YamafudaCode) card = deck[next++];
-    game.YamaCount = kYamaSlots;
+    test::DealShuffled(game, seed);
     SilentTable table;
     for (int t = 0; t < turns; ++t) TurnPlay(game, table, t % 3, ComTefudaChoice(game, t % 3));
     return game;

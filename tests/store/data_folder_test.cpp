@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 
+#include "support/env_set.h"
 #include "support/temp_folder.h"
 
 namespace hana {
@@ -35,22 +36,7 @@ struct Installed {
     }
 };
 
-// Sets an environment variable for one scope.
-class EnvSet {
-  public:
-    EnvSet(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~EnvSet() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::EnvSet;
 
 TEST(DataFolder, InstalledDataFolderIsShareBesideBin) {
     EXPECT_EQ(InstalledDataFolder("/usr/bin"), "/usr/share/sumoraki");

@@ -41,15 +41,7 @@ struct LevelTable {
         game.TukiNo = 2;
         game.BaRate = 1;
         game.PrevBaRate = 1;
-        std::array<FudaCode, kDeckSize> deck{};
-        std::iota(deck.begin(), deck.end(), FudaCode{0});
-        std::shuffle(deck.begin(), deck.end(), std::mt19937(8));
-        int next = 0;
-        for (PlayerRecord& rec : game.Players)
-            for (FudaCode& card : rec.Tefuda) card = deck[next++];
-        for (int s = 0; s < 6; ++s) game.BafudaCode[s] = deck[next++];
-        for (FudaCode& card : game.YamafudaCode) card = deck[next++];
-        game.YamaCount = kYamaSlots;
+        test::DealShuffled(game, 8);
         game.GameState = kStatePlaying;
         form.set_Form1(game);
         table.TefudaDraw();

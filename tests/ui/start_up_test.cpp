@@ -22,6 +22,7 @@
 #include "store/file_settings.h"
 #include "store/rule_file.h"
 #include "store/progress_file.h"
+#include "support/env_set.h"
 #include "support/temp_folder.h"
 #include "ui/file_error_box.h"
 #include "ui/fonts.h"
@@ -60,22 +61,7 @@ StartUpPlace PlaceIn(const test::TempFolder& folder) {
     return {1280, 800, folder.path(), folder.path(), {}};
 }
 
-// Sets an environment variable for one scope.
-class EnvSet {
-  public:
-    EnvSet(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~EnvSet() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::EnvSet;
 
 // Every file under the folder, with its bytes, to show that nothing was written there.
 std::map<std::string, std::vector<std::uint8_t>> Snapshot(const std::string& folder) {
