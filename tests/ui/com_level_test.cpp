@@ -10,6 +10,7 @@
 #include "core/record_port.h"
 #include "core/settings_port.h"
 #include "play/my_fuda_play.h"
+#include "search/level_decider.h"
 #include "search/search.h"
 #include "core/invariants.h"
 #include "ui/box_answerer.h"
@@ -129,8 +130,18 @@ class ComLevelTest : public QObject {
         controller.SetComDecider(&control.Decider());
         t.form.show();
         test::BoxAnswerer answerer(QMessageBox::No);
-        QTimer::singleShot(30, &t.form, [&t] { t.form.close(); });
+        // Closed from inside the first search, so the close always meets a computer thinking
+        // however fast the machine.
+        StrongDecider& strong = static_cast<LevelDecider&>(control.Decider()).Strong();
+        const SearchRunner run = strong.runner;
+        int searches = 0;
+        strong.runner = [&](const SeatView& view, const SeatDecision& decision,
+                            const SearchParams& params) {
+            if (searches++ == 0) QTimer::singleShot(0, &t.form, [&t] { t.form.close(); });
+            return run(view, decision, params);
+        };
         MyFudaPlay(t.game, controller.ports(), 0);
+        QVERIFY(searches > 0);
         QVERIFY(!t.form.isVisible());
         QCOMPARE(CardPlaces(t.game), std::string());
         QCOMPARE(t.game.YamaCount, std::int16_t{kYamaSlots - 3});
