@@ -30,16 +30,7 @@ Game DealtMonth(unsigned seed, int turns) {
     game.BaRate = 1;
     game.PrevBaRate = 1;
     game.GameState = kStatePlaying;
-    std::array<FudaCode, kDeckSize> deck{};
-    std::iota(deck.begin(), deck.end(), FudaCode{0});
-    std::mt19937 shuffle(seed);
-    std::shuffle(deck.begin(), deck.end(), shuffle);
-    int next = 0;
-    for (int p = 0; p < kPlayers; ++p)
-        for (int s = 0; s < kTefudaSlots; ++s) game.Players[p].Tefuda[s] = deck[next++];
-    for (int s = 0; s < 6; ++s) game.BafudaCode[s] = deck[next++];
-    for (int i = 0; i < kYamaSlots; ++i) game.YamafudaCode[i] = deck[next++];
-    game.YamaCount = kYamaSlots;
+    test::DealShuffled(game, seed);
     SilentTable table;
     for (int t = 0; t < turns; ++t) {
         const int player = t % kPlayers;
