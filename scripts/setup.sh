@@ -11,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mode="${setup_mode:-all}"
 
 packages=(
-    g++ cmake make pkgconf
+    g++ cmake make ninja-build pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     fonts-ipafont
 )
@@ -52,7 +52,11 @@ if [ "$mode" = game ]; then
             if [ -f "$old_data/$file" ]; then cp -p "$old_data/$file" "$build/src/app/$file"; fi
         done
     fi
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUMORAKI_TESTS=OFF
+    # Ninja keeps both cores busy across the libraries; a folder configured before keeps
+    # the generator it was made with, since CMake cannot change it in place.
+    generator=()
+    if [ ! -f "$build/CMakeCache.txt" ]; then generator=(-G Ninja); fi
+    cmake "${generator[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUMORAKI_TESTS=OFF
     cmake --build "$build" --target sumoraki -j "$(nproc)"
 else
     build="${SUMORAKI_BUILD_DIR:-$root/build}"

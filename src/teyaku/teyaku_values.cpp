@@ -10,12 +10,12 @@ namespace hana {
 
 namespace {
 
-struct TeyakuRow {
+struct TeyakuKind {
     std::string_view name;
     int value;  // ten, a whole number of kan
 };
 
-constexpr std::array<TeyakuRow, kTeyakuKinds> kTeyakuRows{{
+constexpr std::array<TeyakuKind, kTeyakuKinds> kTeyakuKindTable{{
     {"三本", 24},
     {"立三本", 36},
     {"二三本", 72},
@@ -36,12 +36,12 @@ constexpr std::array<TeyakuRow, kTeyakuKinds> kTeyakuRows{{
 
 std::string TeyakuNameReturn(int index) {
     if (index < 0 || index >= kTeyakuKinds) Fatal("エラー発生");
-    return std::string(kTeyakuRows[index].name);
+    return std::string(kTeyakuKindTable[index].name);
 }
 
 int TeyakuValue(int index) {
     if (index < 0 || index >= kTeyakuKinds) return 0;
-    return kTeyakuRows[index].value;
+    return kTeyakuKindTable[index].value;
 }
 
 }  // namespace hana
