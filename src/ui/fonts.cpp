@@ -11,6 +11,7 @@ namespace hana {
 void InstallFonts() {
     QFont::insertSubstitutions(kMincho, {QStringLiteral("IPAPMincho")});
     QFont::insertSubstitutions(kGothic, {QStringLiteral("IPAPGothic")});
+    QFont::insertSubstitutions(kButtonGothic, {QStringLiteral("IPAGothic")});
 }
 
 double TwipsPerPixel() {
@@ -33,6 +34,10 @@ QFont NominalFont(const QString& face, double n, bool bold, bool exact) {
     QFont font(QFont::substitute(face));
     font.setPointSizeF(size);
     font.setBold(bold);
+    // Outlines are drawn as designed, not hinted: hinting a CJK face first analyses it at
+    // every size, which cost a tenth of the whole start-up, and at these sizes, smoothed,
+    // the letters look the same.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -10,6 +10,9 @@ namespace hana {
 // The face names the layout uses.
 inline const QString kMincho = QStringLiteral("ＭＳ Ｐ明朝");
 inline const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
+// The table's one button: the fixed-pitch Gothic, the face the menu bar's Japanese
+// already opened, so that starting the table opens no third font file.
+inline const QString kButtonGothic = QStringLiteral("ＭＳ ゴシック");
 
 // Maps the layout's face names to the installed IPA faces. Call before any widget exists.
 void InstallFonts();

@@ -32,6 +32,20 @@ class MainWindowTest : public QObject {
         QCOMPARE(table.pixel(998, 2), test::Rgb32(TableColor));
     }
 
+    // Empty boxes of the table's colour are not painted but must still look empty; the
+    // black hands of the computer players and a drawn card must reach the screen.
+    void boxesOnScreen() {
+        Form1 form;
+        form.set_Form1(Game{});
+        form.myTefudas[1]->DrawFuda(0, {});
+        const QImage table = form.TableArea()->grab().toImage();
+        QCOMPARE(table.pixel(30, 365), test::Rgb32(TableColor));     // empty hand slot 0
+        QCOMPARE(table.pixel(530, 50), qRgb(0, 0, 0));               // com1's hand
+        QCOMPARE(table.pixel(45, 10 + 50), test::Rgb32(TableColor));  // empty field slot 0
+        const QImage card = form.myTefudas[1]->Image().copy(0, 0, 60, 80);
+        QCOMPARE(table.copy(85, 355, 60, 80).convertToFormat(card.format()), card);
+    }
+
     void places_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
@@ -103,7 +117,7 @@ class MainWindowTest : public QObject {
         const QFontInfo name(form.PlayerName[0]->font());
         QCOMPARE(name.family(), QStringLiteral("IPAPMincho"));
         QVERIFY(name.bold());
-        QCOMPARE(QFontInfo(form.SageCanButton->font()).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(form.SageCanButton->font()).family(), QStringLiteral("IPAGothic"));
         // At 96 dots per inch the nominal sizes stand as they are.
         QCOMPARE(TwipsPerPixel(), 15.0);
         QCOMPARE(form.PlayerName[0]->font().pointSizeF(), 16.0);
