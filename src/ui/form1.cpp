@@ -146,21 +146,17 @@ void Form1::BuildTable() {
     for (FudaBox* box : ToriFudas) box->SetSpoken(kSpokenNone);
     Yamafuda->SetSpoken(kSpokenEmpty);
 
-    const double dpr = devicePixelRatioF();
-    QPixmap mark = QPixmap::fromImage(CardSheet::OyaMarkImage(CardSheet::ScaleFor(dpr)));
-    mark.setDevicePixelRatio(CardSheet::ScaleFor(dpr));
     for (int p = 0; p < kPlayers; ++p) {
         OyaMark[p] = new QLabel(table);
         OyaMark[p]->setObjectName(QStringLiteral("OyaMark(%1)").arg(p));
         OyaMark[p]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        OyaMark[p]->setPixmap(mark);
         ControlMove(OyaMark[p], 30, 32, kOyaMarkLeft[p], kOyaMarkTop[p]);
         OyaMark[p]->hide();
     }
 
     SageCanButton = new QPushButton(QStringLiteral("下げの取消"), table);
     SageCanButton->setObjectName(QStringLiteral("SageCanButton"));
-    SageCanButton->setFont(NominalFont(kGothic, 10, false));
+    SageCanButton->setFont(NominalFont(kButtonGothic, 10, false));
     ControlMove(SageCanButton, 80, 22, 340, 327);
     SageCanButton->setEnabled(false);
     // The keys belong to the cards; "S" presses this button (see keyPressEvent).
@@ -189,6 +185,18 @@ void Form1::BuildTable() {
     ControlMove(Oddslabel[1], 41, 25, 125, 140);
     ProgressResult = MakeLabel(table, QStringLiteral("ProgressResult"), 14, Qt::AlignLeft);
     ControlMove(ProgressResult, 769, 25, 220, 650);
+}
+
+void Form1::SetOyaMarkShown(int player, bool shown) {
+    QLabel* mark = OyaMark.at(player);
+    // The picture is read when a dealer is first marked, not while the table starts.
+    if (shown && mark->pixmap().isNull()) {
+        const int scale = CardSheet::ScaleFor(devicePixelRatioF());
+        QPixmap picture = QPixmap::fromImage(CardSheet::OyaMarkImage(scale));
+        picture.setDevicePixelRatio(scale);
+        mark->setPixmap(picture);
+    }
+    mark->setVisible(shown);
 }
 
 FudaBox* Form1::Box(CardBox box) const {

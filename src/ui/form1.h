@@ -60,6 +60,8 @@ class Form1 : public QMainWindow {
     QAction* VersionItem = nullptr;
 
     void SetMenusEnabled(bool enabled);
+    // Shows or hides the dealer mark beside `player`'s name.
+    void SetOyaMarkShown(int player, bool shown);
 
     // ---- Keyboard play and the marks over the cards.
     // The hand slot the keys act on, shown by the focus mark; -1 while the mark is hidden.

@@ -16,25 +16,30 @@ QColor ToQColor(Rgb colour) {
 }
 
 FudaBox::FudaBox(int index, QColor background, QWidget* parent)
-    : QWidget(parent), index_(index), background_(background) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+    : QWidget(parent), index_(index), background_(background) {}
 
 void FudaBox::SetBoxSize(int width, int height) {
     resize(width, height);
-    const double dpr = devicePixelRatioF();
-    image_ = QImage(static_cast<int>(std::ceil(width * dpr)),
-                    static_cast<int>(std::ceil(height * dpr)), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(dpr);
-    Clear();
+    image_ = QImage();
+}
+
+QImage& FudaBox::Canvas() const {
+    if (image_.isNull()) {
+        const double dpr = devicePixelRatioF();
+        image_ = QImage(static_cast<int>(std::ceil(width() * dpr)),
+                        static_cast<int>(std::ceil(height() * dpr)), QImage::Format_RGB32);
+        image_.setDevicePixelRatio(dpr);
+        image_.fill(background_);
+    }
+    return image_;
 }
 
 void FudaBox::Clear() {
-    image_.fill(background_);
+    if (!image_.isNull()) image_.fill(background_);
 }
 
 void FudaBox::Fill(const QRect& rect, QColor colour) {
-    QPainter p(&image_);
+    QPainter p(&Canvas());
     p.fillRect(rect, colour);
 }
 
@@ -43,17 +48,18 @@ void FudaBox::DrawFuda(int code, QPoint at) {
 }
 
 void FudaBox::DrawFudaScaled(int code, const QRect& target) {
-    const int scale = CardSheet::ScaleFor(image_.devicePixelRatio());
-    QPainter p(&image_);
+    QImage& canvas = Canvas();
+    const int scale = CardSheet::ScaleFor(canvas.devicePixelRatio());
+    QPainter p(&canvas);
     // A same-size copy stays exact; only a stretch or a dense screen needs smoothing.
     const bool stretched = target.size() != QSize(kFudaW, kFudaH) ||
-                           image_.devicePixelRatio() != static_cast<double>(scale);
+                           canvas.devicePixelRatio() != static_cast<double>(scale);
     p.setRenderHint(QPainter::SmoothPixmapTransform, stretched);
     p.drawImage(target, CardSheet::Image(scale), CardSheet::FudaRect(code, scale));
 }
 
 void FudaBox::Frame(const QRect& card, QColor colour, int limit) {
-    QPainter p(&image_);
+    QPainter p(&Canvas());
     for (int i = 0; i <= limit; ++i) {
         // Ring i: the one-pixel border of the card rectangle shrunk by i on every side.
         const QRect r = card.adjusted(i, i, -i, -i);
@@ -122,8 +128,20 @@ void FudaBox::leaveEvent(QEvent* event) {
 
 void FudaBox::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
+    const bool marked = takeMark_ || focusMark_;
+    // An empty box of its parent's colour lets the parent show through: not painting the
+    // forty-odd boxes of a new table is a good part of its start-up.
+    const QWidget* under = parentWidget();
+    if (image_.isNull() && !marked && under != nullptr && under->autoFillBackground() &&
+        under->palette().color(QPalette::Window) == background_) {
+        return;
+    }
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), image_);
+    if (image_.isNull()) {
+        p.fillRect(rect(), background_);
+    } else {
+        p.drawImage(QPoint(0, 0), image_);
+    }
     const QRect card(0, 0, kFudaW, kFudaH);
     if (takeMark_) {
         // A light wash over the card and a small pointer in the free strip below it: the

@@ -27,7 +27,7 @@ class FudaBox : public QWidget {
 
     int Index() const { return index_; }
     // The backing image, device pixels.
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const { return Canvas(); }
 
     // Makes the box its size and starts from a cleared picture.
     void SetBoxSize(int width, int height);
@@ -79,7 +79,10 @@ class FudaBox : public QWidget {
   private:
     int index_;
     QColor background_;
-    QImage image_;
+    // Made when first drawn into or asked for: until then the box is its background
+    // colour, so the empty boxes of a new table cost no picture each at start-up.
+    mutable QImage image_;
+    QImage& Canvas() const;
     bool pressed_ = false;
     bool focusMark_ = false;
     bool takeMark_ = false;

@@ -193,7 +193,7 @@ void QtTable::SetSageCanButtonEnabled(bool enabled) {
 }
 
 void QtTable::SetOyaMarkVisible(int player, bool visible) {
-    form_.OyaMark.at(player)->setVisible(visible);
+    form_.SetOyaMarkShown(player, visible);
 }
 
 void QtTable::SetMainWindowEnabled(bool enabled) {
