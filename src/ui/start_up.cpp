@@ -9,6 +9,10 @@
 #include <QScreen>
 #include <QTranslator>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
 
 #include "com/card_priority.h"
 #include "store/config_file.h"
@@ -83,13 +87,22 @@ std::string QtStartUpDialogs::AskName() {
     return box.textValue().toStdString();
 }
 
-InstanceLock::InstanceLock(const std::string& path) : lock_(Q(path)) {
-    // Only a lock whose program has died is stale; a long game must keep its lock.
-    lock_.setStaleLockTime(0);
+InstanceLock::InstanceLock(std::string path) : path_(std::move(path)) {}
+
+InstanceLock::~InstanceLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool InstanceLock::TryLock() {
-    return lock_.tryLock(0);
+    if (fd_ >= 0) return true;
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
 }
 
 StartUpPlace ThisProgramPlace() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,14 +37,21 @@ class QtStartUpDialogs final : public StartUpDialogs {
 };
 
 // One running program per data folder. A lock left by a program that was killed is taken over.
+// An advisory lock (flock) on a file in the data folder. The system drops it when its
+// program ends, however it ends, so a lock is never stale; and taking it writes nothing,
+// so a start waits on no disk flush. The file itself stays.
 class InstanceLock {
   public:
-    explicit InstanceLock(const std::string& path);
-    // False while another running program holds the lock.
+    explicit InstanceLock(std::string path);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    // False while another running program holds the lock, or when the file cannot be made.
     bool TryLock();
 
   private:
-    QLockFile lock_;
+    std::string path_;
+    int fd_ = -1;
 };
 
 // What the start-up finds about the machine and the program.
