@@ -8,6 +8,7 @@
 #include "ui/fonts.h"
 #include "ui/fuda_box.h"
 #include "ui/help_call.h"
+#include "ui/text.h"
 
 namespace hana {
 
@@ -16,10 +17,6 @@ namespace {
 constexpr int kTableRows = 13;
 constexpr int kRowStep = 21;
 const QColor kWindowColour(255, 192, 128);
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 QLabel* Caption(QWidget* parent, const char* text, double size, int w, int h, int left, int top) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);

@@ -17,6 +17,7 @@
 #include "ui/month_result.h"
 #include "ui/oya_kime.h"
 #include "ui/record_room_call.h"
+#include "ui/text.h"
 #include "ui/teyaku_koukai.h"
 #include "ui/time_wait.h"
 
@@ -27,10 +28,6 @@ namespace {
 const QRect kFudaPlace(0, 0, kFudaW, kFudaH);
 constexpr int kToriW = 57;
 constexpr int kToriH = 76;
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 QString Name(int code) {
     const std::string_view name = FudaName(code);

@@ -23,6 +23,7 @@
 #include "store/record_file.h"
 #include "store/rule_file.h"
 #include "ui/form1.h"
+#include "ui/text.h"
 
 namespace hana {
 
@@ -30,10 +31,6 @@ namespace {
 
 constexpr int kMinScreenWidth = 1000;
 constexpr int kMinScreenHeight = 680;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // AppPath never ends with the separator; the root folder becomes the empty text.
 std::string AppPathOf(std::string folder) {
@@ -70,8 +67,8 @@ void FatalBox(std::string_view message) {
 }
 
 void QtStartUpDialogs::Message(const std::string& title, const std::string& text, BoxIcon icon) {
-    QMessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, Q(title),
-                    Q(text), QMessageBox::Ok);
+    QMessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, Text(title),
+                    Text(text), QMessageBox::Ok);
     box.exec();
 }
 
