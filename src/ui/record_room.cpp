@@ -154,11 +154,21 @@ void RecordRoom::EraseClick() {
 }
 
 void set_RecordRoom(const Game& game, RecordRoomFile& file, QWidget* parent) {
-    const std::optional<StatsFile> stats = file.RecordRead();
+    std::optional<StatsFile> stats = file.RecordRead();
     if (!stats) {
-        FileErrorBox(parent,
-                     std::string("ファイル「") + kRecordFile + "」を読み込めませんでした。");
-        return;
+        // A damaged record is never replaced unasked; asked, the player may start afresh.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"),
+                        QString::fromUtf8("ファイル「") + QString::fromUtf8(kRecordFile) +
+                            QStringLiteral("」を読み込めませんでした。\n"
+                                           "記録をすべて消去して、新しく記録を始めますか？"),
+                        QMessageBox::Ok | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Cancel);
+        if (box.exec() != QMessageBox::Ok) return;
+        if (const std::string error = file.RecordErase(); !error.empty()) {
+            FileErrorBox(parent, error);
+            return;
+        }
+        stats = StatsFile{};
     }
     RecordRoom room(game.PlayerNames, file, parent);
     room.RecordShow(RecordShowFigures(*stats));

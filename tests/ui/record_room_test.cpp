@@ -243,13 +243,49 @@ class RecordRoomTest : public QObject {
         QCOMPARE(visit.boxes[1].title, QStringLiteral("エラー"));
         QVERIFY(visit.openAfterErase);
 
+        // There, but not a file, and not one that erasing can remove: the player's yes
+        // to a fresh record ends in the reason it could not be done.
         test::TempFolder folder;
-        std::filesystem::create_directory(folder.File("Record"));  // there, but not a file
+        std::filesystem::create_directory(folder.File("Record"));
+        folder.Write("Record/kept", {1});
         FileRecordRoom unreadable(folder.path());
-        const Visit refused = Open(unreadable, std::nullopt);
+        const Visit refused = Open(unreadable, QMessageBox::Ok);
         QVERIFY(refused.title.isEmpty());  // the room never opened
-        QCOMPARE(refused.boxes.size(), 1u);
-        QCOMPARE(refused.boxes[0].title, QStringLiteral("エラー"));
+        QCOMPARE(refused.boxes.size(), 2u);
+        QCOMPARE(refused.boxes[1].title, QStringLiteral("エラー"));
+        QVERIFY(std::filesystem::exists(folder.File("Record/kept")));
+    }
+
+    void damagedRecord_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel leaves the file") << int(QMessageBox::Cancel);
+        QTest::newRow("OK starts a fresh record") << int(QMessageBox::Ok);
+    }
+
+    // Counts no play gives: the room asks before it replaces them with a fresh record.
+    void damagedRecord() {
+        QFETCH(int, answer);
+        test::TempFolder folder;
+        const std::vector<std::uint8_t> damaged(3 * 66, 0xFF);
+        folder.Write("Record", damaged);
+        FileRecordRoom file(folder.path());
+
+        const Visit visit = Open(file, QMessageBox::StandardButton(answer));
+
+        QVERIFY(!visit.boxes.empty());
+        const test::Asked& asked = visit.boxes[0];
+        QCOMPARE(asked.title, QStringLiteral("エラー"));
+        QCOMPARE(asked.text, QStringLiteral("ファイル「Record」を読み込めませんでした。\n"
+                                            "記録をすべて消去して、新しく記録を始めますか？"));
+        QCOMPARE(asked.defaultButton, QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel) {
+            QVERIFY(visit.title.isEmpty());
+            QCOMPARE(folder.Read("Record"), damaged);
+        } else {
+            QCOMPARE(visit.title, QStringLiteral("記録室"));
+            QCOMPARE(visit.texts.at("myTyakujunCount(3)"), QStringLiteral("0％"));
+            QVERIFY(!std::filesystem::exists(folder.File("Record")));
+        }
     }
 
     void openedFromTheOptionMenu() {
