@@ -7,10 +7,13 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThread>
 #include <QTranslator>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -57,13 +60,28 @@ bool InstallJapanese(QApplication& app) {
     return QApplication::installTranslator(translator);
 }
 
-void FatalBox(std::string_view message) {
-    QMessageBox box(QMessageBox::NoIcon, QString(),
-                    QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
-                    QMessageBox::Ok);
+namespace {
+
+[[noreturn]] void FatalShow(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
     box.exec();
     // Nothing may run after an impossibility: no saving, no handlers, no destructors.
     std::_Exit(1);
+}
+
+}  // namespace
+
+void FatalBox(std::string_view message) {
+    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app != nullptr && QThread::currentThread() != app->thread()) {
+        // A box belongs to the window thread. A search thread hands the message over and
+        // stops there; the window thread keeps its events running while it waits for a
+        // search, so it shows the box and ends the program.
+        QMetaObject::invokeMethod(app, [text] { FatalShow(text); }, Qt::QueuedConnection);
+        for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+    FatalShow(text);
 }
 
 void QtStartUpDialogs::Message(const std::string& title, const std::string& text, BoxIcon icon) {

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/fatal.h"
 #include "modal.h"
 #include "store/data_folder.h"
 #include "store/file_settings.h"
@@ -324,6 +327,16 @@ class StartUpTest : public QObject {
         QVERIFY(!std::filesystem::exists(folder.File(".Progress.a1B2c3")));
     }
 
+    void fatalOnASearchThreadShownByTheWindowThread() {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fatal-from-thread")});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("window-thread エラー発生"));
+    }
+
     // One installed copy, two users: each gets the supplied Rule copied into the data folder
     // under their own home, asks for a name there once, and never sees the other's files.
     void installedCopyKeepsEachUsersFilesInTheirOwnFolder() {
@@ -479,6 +492,26 @@ int main(int argc, char** argv) {
         std::printf("locked\n");
         std::fflush(stdout);
         for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    // An impossibility met on a search thread: the box must come up on the window thread
+    // (a widget made on another thread crashes), and the program ends with code 1.
+    if (argc == 2 && std::string(argv[1]) == "--fatal-from-thread") {
+        QApplication app(argc, argv);
+        SetFatalHandler(FatalBox);
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                const bool windowThread = box->thread() == qApp->thread();
+                std::printf("%s %s\n", windowThread ? "window-thread" : "other-thread",
+                            box->text().toUtf8().constData());
+                std::fflush(stdout);
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start(10);
+        std::thread search([] { Fatal("エラー発生"); });
+        search.detach();
+        return app.exec();
     }
     QApplication app(argc, argv);
     StartUpTest test;
