@@ -140,32 +140,39 @@ void RecordRoom::RecordShow(const std::array<SeatFigures, kPlayers>& figures) {
     }
 }
 
-void RecordRoom::EraseClick() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("注意"),
-                    QStringLiteral("記録をすべて消去します。\nよろしいですか？"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
+namespace {
+
+// Asks, Cancel being the default so that a stray Enter erases nothing, then erases; false
+// when the player said no or the file could not be erased (which the player is told).
+bool EraseAsked(RecordRoomFile& file, QWidget* parent, QMessageBox::Icon icon,
+                const QString& title, const QString& question) {
+    QMessageBox box(icon, title, question, QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Ok) return;
-    if (const std::string error = file_.RecordErase(); !error.empty()) {
-        FileErrorBox(this, error);
-        return;
+    if (box.exec() != QMessageBox::Ok) return false;
+    if (const std::string error = file.RecordErase(); !error.empty()) {
+        FileErrorBox(parent, error);
+        return false;
     }
-    accept();
+    return true;
+}
+
+}  // namespace
+
+void RecordRoom::EraseClick() {
+    if (EraseAsked(file_, this, QMessageBox::NoIcon, QStringLiteral("注意"),
+                   QStringLiteral("記録をすべて消去します。\nよろしいですか？"))) {
+        accept();
+    }
 }
 
 void set_RecordRoom(const Game& game, RecordRoomFile& file, QWidget* parent) {
     std::optional<StatsFile> stats = file.RecordRead();
+    // A damaged record is never replaced unasked; asked, the player may start afresh.
     if (!stats) {
-        // A damaged record is never replaced unasked; asked, the player may start afresh.
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"),
-                        QString::fromUtf8("ファイル「") + QString::fromUtf8(kRecordFile) +
-                            QStringLiteral("」を読み込めませんでした。\n"
-                                           "記録をすべて消去して、新しく記録を始めますか？"),
-                        QMessageBox::Ok | QMessageBox::Cancel, parent);
-        box.setDefaultButton(QMessageBox::Cancel);
-        if (box.exec() != QMessageBox::Ok) return;
-        if (const std::string error = file.RecordErase(); !error.empty()) {
-            FileErrorBox(parent, error);
+        const QString question = QString::fromUtf8("ファイル「") + QString::fromUtf8(kRecordFile) +
+                                 QStringLiteral("」を読み込めませんでした。\n"
+                                                "記録をすべて消去して、新しく記録を始めますか？");
+        if (!EraseAsked(file, parent, QMessageBox::Critical, QStringLiteral("エラー"), question)) {
             return;
         }
         stats = StatsFile{};
