@@ -12,8 +12,19 @@
 
 namespace hana {
 
-int MenuItemIndex(const QMenu* menu, const QAction* item) {
-    return static_cast<int>(menu->actions().indexOf(item));
+int OptionItemIndex(const Form1& form, const QAction* item) {
+    if (item == form.SettingsItem) return 0;
+    if (item == form.SpeedItem) return 1;
+    if (item == form.RecordRoomItem) return 3;
+    return -1;
+}
+
+int HelpItemIndex(const Form1& form, const QAction* item) {
+    if (item == form.ContentsItem) return 0;
+    if (item == form.TeyakuListItem) return 2;
+    if (item == form.DekiyakuListItem) return 3;
+    if (item == form.VersionItem) return 5;
+    return -1;
 }
 
 void OptionMenuClick(Form1& form, Game& game, SettingsStore& settings, int index) {
@@ -54,14 +65,12 @@ void HelpMenuClick(Form1& form, int index) {
 
 void ConnectMenuCommands(Form1& form, Game& game, SettingsStore& settings) {
     QObject::connect(form.QuitItem, &QAction::triggered, &form, &QWidget::close);
-    QMenu* option = form.menus[1];
-    QObject::connect(option, &QMenu::triggered, &form,
-                     [&form, &game, &settings, option](QAction* item) {
-                         OptionMenuClick(form, game, settings, MenuItemIndex(option, item));
+    QObject::connect(form.menus[1], &QMenu::triggered, &form,
+                     [&form, &game, &settings](QAction* item) {
+                         OptionMenuClick(form, game, settings, OptionItemIndex(form, item));
                      });
-    QMenu* help = form.menus[2];
-    QObject::connect(help, &QMenu::triggered, &form, [&form, help](QAction* item) {
-        HelpMenuClick(form, MenuItemIndex(help, item));
+    QObject::connect(form.menus[2], &QMenu::triggered, &form, [&form](QAction* item) {
+        HelpMenuClick(form, HelpItemIndex(form, item));
     });
 }
 

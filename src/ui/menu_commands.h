@@ -4,14 +4,16 @@
 #include "core/settings_port.h"
 
 class QAction;
-class QMenu;
 
 namespace hana {
 
 class Form1;
 
-// An item's index in its menu, separators counted; -1 when it is not there.
-int MenuItemIndex(const QMenu* menu, const QAction* item);
+// An item's number in its menu as the menu was first laid out, separators counted; found
+// by the item itself, so that items added later (the opponents' level) move nothing.
+// -1 for any other item.
+int OptionItemIndex(const Form1& form, const QAction* item);
+int HelpItemIndex(const Form1& form, const QAction* item);
 
 // Option menu: 0 settings, 1 display speed, 3 records room.
 void OptionMenuClick(Form1& form, Game& game, SettingsStore& settings, int index);

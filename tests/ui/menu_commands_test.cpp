@@ -9,9 +9,12 @@
 #include "core/game.h"
 #include "core/settings_port.h"
 #include "modal.h"
+#include "support/temp_folder.h"
+#include "ui/com_level_control.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/help_call.h"
+#include "ui/qt_table.h"
 
 using namespace hana;
 
@@ -33,7 +36,40 @@ class MenuCommandsTest : public QObject {
             item->trigger();
         }
         QCOMPARE(asked, (std::vector<int>{0, 12, 13}));
-        QCOMPARE(MenuItemIndex(form.menus[2], form.VersionItem), 5);
+        QCOMPARE(HelpItemIndex(form, form.VersionItem), 5);
+    }
+
+    // As the program builds it: the opponents' level sits under the options menu between
+    // the display speed and the records room, and every item must still open its own window.
+    void optionItemsWithTheLevelMenu_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("設定") << "SettingsItem" << "設定";
+        QTest::newRow("表示速度") << "SpeedItem" << "表示速度の設定";
+        QTest::newRow("記録室") << "RecordRoomItem" << "記録室";
+    }
+
+    void optionItemsWithTheLevelMenu() {
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        test::TempFolder folder;
+        Game game;
+        game.AppPath = folder.path();
+        MemorySettings settings;
+        Form1 form;
+        QtTable table(game, form);
+        ComLevelControl level(form, table, game);
+        ConnectMenuCommands(form, game, settings);
+        QString seenTitle;
+        test::AnswerModal([&](QWidget* modal) {
+            seenTitle = modal->windowTitle();
+            modal->close();
+        });
+        QAction* action = item == QLatin1String("SettingsItem") ? form.SettingsItem
+                          : item == QLatin1String("SpeedItem")  ? form.SpeedItem
+                                                                : form.RecordRoomItem;
+        action->trigger();
+        QCOMPARE(seenTitle, title);
     }
 
     void dialogItemsOpenTheirWindows_data() {
