@@ -8,12 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "com/card_priority.h"
-#include "com/com_choice.h"
-#include "core/silent_table.h"
-#include "play/turn_play.h"
 #include "search/search.h"
-#include "support/month_game.h"
+#include "support/played_month.h"
 
 namespace {
 
@@ -21,15 +17,7 @@ using namespace hana;
 
 // A dealt month after `turns` rule-based turns, waiting for seat `turns % 3`.
 Game Position(unsigned seed, int turns) {
-    Game game = test::AfterMonthReset();
-    CardPriorityMake(game);
-    game.TukiNo = 4;
-    game.BaRate = 1;
-    game.PrevBaRate = 1;
-    test::DealShuffled(game, seed);
-    SilentTable table;
-    for (int t = 0; t < turns; ++t) TurnPlay(game, table, t % 3, ComTefudaChoice(game, t % 3));
-    return game;
+    return test::RulePlayedMonth(seed, turns, 4);
 }
 
 void BM_Playout(benchmark::State& state) {

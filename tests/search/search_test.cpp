@@ -10,33 +10,19 @@
 #include "com/com_choice.h"
 #include "com/easy_decider.h"
 #include "core/card_array.h"
-#include "core/silent_table.h"
-#include "play/turn_play.h"
 #include "search/search.h"
 #include "search/search_random.h"
 #include "search/strong_decider.h"
 #include "core/invariants.h"
-#include "support/month_game.h"
+#include "support/played_month.h"
 
 namespace hana {
 namespace {
 
-// A month dealt from a shuffled deck (7 cards a hand, 6 on the field, 21 in the pile) and
-// played on for `turns` turns by the rule-based player.
+// A month dealt from a shuffled deck and played on for `turns` turns by the rule-based
+// player.
 Game DealtMonth(unsigned seed, int turns) {
-    Game game = test::AfterMonthReset();
-    CardPriorityMake(game);
-    game.TukiNo = 3;
-    game.BaRate = 1;
-    game.PrevBaRate = 1;
-    game.GameState = kStatePlaying;
-    test::DealShuffled(game, seed);
-    SilentTable table;
-    for (int t = 0; t < turns; ++t) {
-        const int player = t % kPlayers;
-        TurnPlay(game, table, player, ComTefudaChoice(game, player));
-    }
-    return game;
+    return test::RulePlayedMonth(seed, turns, 3);
 }
 
 // The same position with the cards `seat` cannot see dealt again in another order.
