@@ -356,11 +356,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (event->isAutoRepeat()) {
-        // A held key moves the mark on, but never plays one card after another.
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return;
-    }
     const bool play = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    // A held key moves the mark on, but never plays one card after another.
+    if (play && event->isAutoRepeat()) return;
     const bool forward = key == Qt::Key_Right || key == Qt::Key_Tab;
     const bool backward = key == Qt::Key_Left || key == Qt::Key_Backtab;
     const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;

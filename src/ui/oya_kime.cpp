@@ -9,6 +9,7 @@
 #include "ui/dialog_frame.h"
 #include "ui/fonts.h"
 #include "ui/fuda_box.h"
+#include "ui/text.h"
 
 namespace hana {
 
@@ -91,7 +92,7 @@ void OyaKime::FudaShow(int index, int code) {
     Fuda.at(index)->DrawFuda(code, QPoint(0, 0));
     Fuda.at(index)->SetShownCard(code);
     Fuda.at(index)->SetSpoken(
-        QString::fromUtf8(FudaName(code).data(), static_cast<qsizetype>(FudaName(code).size())));
+Text(FudaName(code)));
     Fuda.at(index)->Refresh();
 }
 

@@ -30,8 +30,7 @@ constexpr int kToriW = 57;
 constexpr int kToriH = 76;
 
 QString Name(int code) {
-    const std::string_view name = FudaName(code);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return Text(FudaName(code));
 }
 
 // A box now shows card `code` face up (or nothing, for kNoFuda): said and remembered.

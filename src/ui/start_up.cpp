@@ -72,7 +72,7 @@ namespace {
 }  // namespace
 
 void FatalBox(std::string_view message) {
-    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    const QString text = Text(message);
     QCoreApplication* app = QCoreApplication::instance();
     if (app != nullptr && QThread::currentThread() != app->thread()) {
         // A box belongs to the window thread. A search thread hands the message over and

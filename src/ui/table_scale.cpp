@@ -34,10 +34,6 @@ int TableScaleApply(const std::string& folder) {
     return percent;
 }
 
-}  // namespace hana
-
-namespace hana {
-
 bool TableScaleFits(int percent) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || percent <= 0) return true;
