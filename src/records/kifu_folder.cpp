@@ -1,0 +1,75 @@
+#include "records/kifu_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace hana {
+
+namespace {
+
+const QString kSuffix = QStringLiteral(".kifu");
+
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList RecordNames(const QDir& dir) {
+    // Newest first: the names begin with the start time.
+    return dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name | QDir::Reversed);
+}
+
+}  // namespace
+
+std::string KifuFolderOf(const std::string& dataFolder) {
+    return dataFolder + "/Kifu";
+}
+
+std::string KifuFileName(const std::string& startedIso) {
+    // "2026-12-14T11:42:03.123Z" -> "20261214-114203-123.kifu"
+    std::string digits;
+    for (char c : startedIso) {
+        if (c >= '0' && c <= '9') digits.push_back(c);
+    }
+    digits.resize(17, '0');
+    return digits.substr(0, 8) + "-" + digits.substr(8, 6) + "-" + digits.substr(14, 3) + ".kifu";
+}
+
+KifuReadResult KifuReadFile(const std::string& path) {
+    KifuReadResult result;
+    QFile file(Q(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = "cannot be opened";
+        return result;
+    }
+    // One byte past the bound tells a file too large from one just at it.
+    const QByteArray bytes = file.read(kKifuMaxBytes + 1);
+    return KifuParse(bytes.toStdString());
+}
+
+std::vector<KifuEntry> KifuList(const std::string& folder) {
+    std::vector<KifuEntry> out;
+    const QDir dir(Q(folder));
+    for (const QString& name : RecordNames(dir)) {
+        KifuEntry entry;
+        entry.name = name.toStdString();
+        entry.path = dir.filePath(name).toStdString();
+        KifuReadResult read = KifuReadFile(entry.path);
+        entry.kifu = std::move(read.kifu);
+        entry.error = std::move(read.error);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+void KifuPrune(const std::string& folder, int kept) {
+    const QDir dir(Q(folder));
+    const QStringList names = RecordNames(dir);
+    for (qsizetype i = kept; i < names.size(); ++i) QFile::remove(dir.filePath(names[i]));
+}
+
+bool KifuDelete(const std::string& path) {
+    return QFile::remove(Q(path));
+}
+
+}  // namespace hana

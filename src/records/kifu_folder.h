@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "records/kifu.h"
+
+namespace hana {
+
+// The game records live in a folder of their own beside the data files, one file a game.
+inline constexpr int kKifuKept = 100;
+
+std::string KifuFolderOf(const std::string& dataFolder);
+
+// A new record's file name from its start time ("20261214-114203-123.kifu"): names sort
+// as their games started.
+std::string KifuFileName(const std::string& startedIso);
+
+struct KifuEntry {
+    std::string path;
+    std::string name;  // the file's name, shown for an unreadable one
+    std::optional<Kifu> kifu;
+    std::string error;  // why it could not be read
+};
+
+// Every record file of the folder, newest first, each read (or its error).
+std::vector<KifuEntry> KifuList(const std::string& folder);
+
+// Removes the oldest record files beyond the newest `kept`. Unreadable files count too:
+// the folder stays bounded whatever lands in it.
+void KifuPrune(const std::string& folder, int kept = kKifuKept);
+
+// Deletes one record; false when it could not be removed.
+bool KifuDelete(const std::string& path);
+
+// Reads one file within the bounds.
+KifuReadResult KifuReadFile(const std::string& path);
+
+}  // namespace hana

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/com_decider.h"
+#include "core/com_level.h"
+#include "core/game.h"
+#include "core/random.h"
+#include "records/forwarding_table.h"
+#include "records/kifu.h"
+
+namespace hana {
+
+// Where recorded steps go.
+class KifuSink {
+  public:
+    virtual ~KifuSink() = default;
+    virtual void Step(const KifuStep& step) = 0;
+};
+
+// Chance passed through, every draw recorded.
+class RecordingRandom final : public Random {
+  public:
+    RecordingRandom(Random& inner, KifuSink& sink, KifuStream stream)
+        : inner_(inner), sink_(sink), stream_(stream) {}
+    void Reseed() override { inner_.Reseed(); }
+    double Next() override;
+    void FillScaled(std::span<int> draws, int n) override;
+
+  private:
+    Random& inner_;
+    KifuSink& sink_;
+    KifuStream stream_;
+};
+
+// The computer seats' decisions passed through, each recorded as it is made.
+class RecordingDecider final : public ComDecider {
+  public:
+    explicit RecordingDecider(KifuSink& sink) : sink_(sink) {}
+    ComDecider* inner = nullptr;  // none: the rule-based player
+    int TefudaChoice(Game& game, int player) override;
+    int BafudaChoice(const Game& game, int player, int handSlot, FudaCode card, int s1,
+                     int s2) override;
+    bool SageChoice(const Game& game, int player, Random& random) override;
+
+  private:
+    KifuSink& sink_;
+};
+
+// The table passed through; the human's answers, each deal and each settlement recorded.
+// An answer is recorded before the rules go on with it, so before anything it reveals.
+class RecordingTable final : public ForwardingTable {
+  public:
+    RecordingTable(Table& inner, const Game& game, KifuSink& sink,
+                   std::function<ComLevel()> level)
+        : ForwardingTable(inner), game_(game), sink_(sink), level_(std::move(level)) {}
+    void SetOddslabel(int index, const std::string& text) override;
+    int OyaKimeShow() override;
+    int BafudaChoiceWait(int s1, int s2) override;
+    bool SageAsk(const std::string& text) override;
+    MonthResultButton MonthResultShow(const MonthResultSheet& sheet) override;
+    bool GameResultShow(const GameResultSheet& sheet) override;
+
+  private:
+    const Game& game_;
+    KifuSink& sink_;
+    std::function<ComLevel()> level_;
+};
+
+// The month as the deal left it, for the record.
+KifuDeal DealOf(const Game& game, ComLevel level);
+
+// Appends lines to one record file, each on disk before the call returns.
+class KifuWriter {
+  public:
+    KifuWriter() = default;
+    KifuWriter(const KifuWriter&) = delete;
+    KifuWriter& operator=(const KifuWriter&) = delete;
+    ~KifuWriter();
+    // Creates the file (failing if it exists) or opens an existing one for appending.
+    bool Create(const std::string& path);
+    bool Append(const std::string& path);
+    bool Write(const std::string& line);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::string& Path() const { return path_; }
+
+  private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+// Records the games played behind one table into the records folder: wraps the game's
+// chance, the computer seats and the table, and is told of the human's hand cards and
+// sage stops. A failing disk never stops the game; the record just ends there.
+class KifuRecorder final : public KifuSink {
+  public:
+    KifuRecorder(const Game& game, std::string folder, Table& table, Random& chance,
+                 std::function<ComLevel()> level);
+    ~KifuRecorder() override;
+
+    Table& table() { return table_; }
+    Random& chance() { return chance_; }
+    ComDecider* com(ComDecider* inner) {
+        decider_.inner = inner;
+        return &decider_;
+    }
+
+    // Before the new game's first draw: starts a new file.
+    void BeginGame();
+    // The human's hand card and "下げの取消", before the rules play them.
+    void HumanPlay(int slot);
+    void HumanSageStop();
+    // A game goes on from a record or a saved game: append to that record's file.
+    void Continue(const std::string& path);
+    // The program ends or the game is left: the record ends unfinished on purpose.
+    void Close();
+    // Lets the file go as it stands, as a kill would: the game can be brought back.
+    void Abandon() { writer_.Close(); }
+    const std::string& Path() const { return writer_.Path(); }
+
+    void Step(const KifuStep& step) override;
+
+  private:
+    const Game& game_;
+    std::string folder_;
+    KifuWriter writer_;
+    RecordingRandom chance_;
+    RecordingDecider decider_;
+    RecordingTable table_;
+};
+
+// The time now, as a record's header holds it.
+std::string KifuNow();
+
+}  // namespace hana

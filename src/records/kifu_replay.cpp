@@ -1,0 +1,350 @@
+#include "records/kifu_replay.h"
+
+#include <utility>
+
+#include "core/card_array.h"
+#include "core/new_game.h"
+#include "core/ports.h"
+#include "core/record_port.h"
+#include "core/settings_port.h"
+#include "core/silent_table.h"
+#include "play/game_month_steps.h"
+#include "play/my_fuda_play.h"
+#include "play/sage.h"
+
+namespace hana {
+
+namespace {
+
+struct Refuse {
+    std::string what;
+};
+// The record ends inside a turn cycle.
+struct RanOut {};
+
+const char* KindName(KifuKind kind) {
+    switch (kind) {
+        case KifuKind::Draw:
+        case KifuKind::Fill:
+            return "a draw of chance";
+        case KifuKind::Deal:
+            return "a deal";
+        case KifuKind::OyaPick:
+            return "the dealer card";
+        case KifuKind::Play:
+            return "a hand card";
+        case KifuKind::Take:
+            return "a field choice";
+        case KifuKind::Sage:
+            return "a sage answer";
+        case KifuKind::SageStop:
+            return "a sage stop";
+        case KifuKind::MonthEnd:
+            return "a month's end";
+        case KifuKind::GameEnd:
+            return "the game's end";
+        case KifuKind::Closed:
+            return "a close";
+        case KifuKind::Resumed:
+            return "a resume";
+    }
+    return "?";
+}
+
+bool IsDecision(KifuKind kind) {
+    return kind == KifuKind::Play || kind == KifuKind::Take || kind == KifuKind::Sage ||
+           kind == KifuKind::SageStop;
+}
+
+class Replayer;
+
+class ReplayRandom final : public Random {
+  public:
+    explicit ReplayRandom(Replayer& r) : r_(r) {}
+    void Reseed() override {}
+    double Next() override;
+    void FillScaled(std::span<int> draws, int n) override;
+
+  private:
+    Replayer& r_;
+};
+
+class ReplayDecider final : public ComDecider {
+  public:
+    explicit ReplayDecider(Replayer& r) : r_(r) {}
+    int TefudaChoice(Game& game, int player) override;
+    int BafudaChoice(const Game& game, int player, int, FudaCode, int s1, int s2) override;
+    bool SageChoice(const Game& game, int player, Random&) override;
+
+  private:
+    Replayer& r_;
+};
+
+class ReplayTable final : public SilentTable {
+  public:
+    explicit ReplayTable(Replayer& r) : r_(r) {}
+    void SetOddslabel(int index, const std::string& text) override;
+    void TorifudaDraw(int player) override;
+    int OyaKimeShow() override;
+    int BafudaChoiceWait(int s1, int s2) override;
+    bool SageAsk(const std::string&) override;
+    MonthResultButton MonthResultShow(const MonthResultSheet& sheet) override;
+    bool GameResultShow(const GameResultSheet&) override;
+
+  private:
+    Replayer& r_;
+};
+
+class Replayer {
+  public:
+    Replayer(const Kifu& kifu, const Game& setup, bool keepFrames)
+        : kifu_(kifu),
+          keep_(keepFrames),
+          random_(*this),
+          decider_(*this),
+          table_(*this),
+          ports_{table_, random_, settings_, steps_, records_, &decider_} {
+        steps_.ports = &ports_;
+        game = setup;
+        game.PlayerNames = kifu.header.names;
+        game.PrevBaRate = kifu.header.prevBaRate;
+        game.SortTefuda = kifu.header.sortTefuda;
+        game.ShowBaWindow = false;
+        game.DisplayWait = 0;
+        game.GameState = kStateNoGame;
+    }
+
+    Game game;
+    KifuReplayResult result;
+
+    void Run() {
+        try {
+            NewGame(game, ports_);
+            Drive();
+        } catch (const Refuse& refuse) {
+            result.fault = KifuFault{month_, move_, refuse.what};
+        } catch (const RanOut&) {
+            // Killed inside a turn cycle: the game goes on from before that cycle.
+        }
+        result.last = game;
+    }
+
+    // The next step of the given kind; chance of the mistakes stream is the computers'
+    // private business and is skipped here.
+    const KifuStep& Take(KifuKind kind, int seat = -1) {
+        while (at_ < kifu_.steps.size()) {
+            const KifuStep& s = kifu_.steps[at_];
+            const bool mistakes = (s.kind == KifuKind::Draw || s.kind == KifuKind::Fill) &&
+                                  s.stream == KifuStream::Mistakes;
+            if (!mistakes) break;
+            ++at_;
+        }
+        if (at_ >= kifu_.steps.size()) throw RanOut{};
+        const KifuStep& s = kifu_.steps[at_];
+        if (IsDecision(kind)) ++move_;
+        if (s.kind != kind)
+            throw Refuse{std::string("expected ") + KindName(kind) + ", found " + KindName(s.kind)};
+        if (seat >= 0 && s.seat != seat)
+            throw Refuse{std::string(KindName(kind)) + " of player " + std::to_string(s.seat) +
+                         " where player " + std::to_string(seat) + " is to decide"};
+        step_ = static_cast<int>(at_);
+        ++at_;
+        return s;
+    }
+
+    void Frame(std::string caption) {
+        if (!keep_) return;
+        result.frames.push_back(KifuFrame{game, month_, move_, step_, std::move(caption)});
+    }
+
+    void DealSeen() {
+        const KifuStep& s = Take(KifuKind::Deal);
+        month_ = game.TukiNo;
+        move_ = 0;
+        const KifuDeal& d = s.deal;
+        const KifuDeal now = Actual(d.levels);
+        if (!(now == d)) throw Refuse{"the deal differs from the one the rules dealt"};
+        levels_ = d.levels;
+        KifuMonth m;
+        m.month = month_;
+        m.firstFrame = result.frames.size();
+        m.before = d.scores;
+        result.months.push_back(m);
+        Frame("deal");
+    }
+
+    void MonthSeen() {
+        const KifuStep& s = Take(KifuKind::MonthEnd);
+        std::array<std::int16_t, kPlayers> scores{};
+        for (int p = 0; p < kPlayers; ++p) scores[p] = game.Players[p].Score;
+        if (s.month != game.TukiNo - 1 || s.scores != scores)
+            throw Refuse{"the month's result differs from the rules' settlement"};
+        Frame("month end");
+        if (!result.months.empty()) {
+            KifuMonth& m = result.months.back();
+            m.after = scores;
+            m.settled = true;
+            m.lastFrame = result.frames.empty() ? 0 : result.frames.size() - 1;
+        }
+    }
+
+    void GameSeen() {
+        const KifuStep& s = Take(KifuKind::GameEnd);
+        std::array<std::int16_t, kPlayers> scores{};
+        for (int p = 0; p < kPlayers; ++p) scores[p] = game.Players[p].Score;
+        if (s.scores != scores) throw Refuse{"the game's result differs from the rules'"};
+        result.finished = true;
+    }
+
+    void Bad(const std::string& what) { throw Refuse{what}; }
+    const std::array<ComLevel, kPlayers>& Levels() const { return levels_; }
+
+  private:
+    KifuDeal Actual(const std::array<ComLevel, kPlayers>& levels) const {
+        KifuDeal d;
+        d.month = game.TukiNo;
+        d.oya = game.OyaPlayer;
+        for (int p = 0; p < kPlayers; ++p) {
+            d.hands[p] = game.Players[p].Tefuda;
+            d.scores[p] = game.Players[p].Score;
+        }
+        d.field = game.BafudaCode;
+        d.pile = game.YamafudaCode;
+        d.levels = levels;
+        return d;
+    }
+
+    // Between turn cycles: the human's card, a sage stop, or the end of what was written.
+    void Drive() {
+        while (game.GameState != kStateNoGame) {
+            std::size_t next = at_;
+            while (next < kifu_.steps.size() &&
+                   (kifu_.steps[next].kind == KifuKind::Draw ||
+                    kifu_.steps[next].kind == KifuKind::Fill) &&
+                   kifu_.steps[next].stream == KifuStream::Mistakes)
+                ++next;
+            if (next >= kifu_.steps.size()) {
+                result.waiting = game.GameState == kStatePlaying;
+                return;
+            }
+            const KifuKind kind = kifu_.steps[next].kind;
+            if (kind == KifuKind::Closed || kind == KifuKind::Resumed) {
+                at_ = next + 1;
+                if (kind == KifuKind::Resumed) ResumeLikeSavedGame();
+                continue;
+            }
+            if (game.GameState != kStatePlaying) Bad("the table is not waiting for a card");
+            if (kind == KifuKind::SageStop) {
+                Take(KifuKind::SageStop);
+                if (!game.SageFlag || game.SagePlayer != 0) Bad("a sage stop without a sage");
+                SageCanButtonClick(game, ports_);
+                continue;
+            }
+            const KifuStep& s = Take(KifuKind::Play, 0);
+            if (game.Players[0].Tefuda[s.value] == kNoFuda) Bad("the hand slot is empty");
+            if (game.Players[0].Tefuda[s.value] != s.card) Bad("the hand card differs");
+            MyFudaPlay(game, ports_, s.value);
+        }
+        // A finished game ends with its result; anything after it is not ours.
+        if (at_ < kifu_.steps.size()) {
+            month_ = 12;
+            Bad("steps after the game's end");
+        }
+    }
+
+    // A game resumed from the saved-game file comes back without what that file lacks.
+    void ResumeLikeSavedGame() {
+        for (ComPlanRecord& plan : game.ComPlan) plan.Active = false;
+        for (PlayerRecord& rec : game.Players) rec.TeyakuShown = 0;
+    }
+
+    const Kifu& kifu_;
+    bool keep_;
+    std::size_t at_ = 0;
+    int step_ = -1;
+    int month_ = 0;
+    int move_ = 0;
+    std::array<ComLevel, kPlayers> levels_{};
+    ReplayRandom random_;
+    ReplayDecider decider_;
+    ReplayTable table_;
+    MemorySettings settings_;
+    GameMonthSteps steps_;
+    NoRecords records_;
+    Ports ports_;
+};
+
+double ReplayRandom::Next() {
+    return r_.Take(KifuKind::Draw).draw;
+}
+
+void ReplayRandom::FillScaled(std::span<int> draws, int n) {
+    const KifuStep& s = r_.Take(KifuKind::Fill);
+    if (s.value != n || s.fill.size() != draws.size()) r_.Bad("a shuffle of another size");
+    std::copy(s.fill.begin(), s.fill.end(), draws.begin());
+}
+
+int ReplayDecider::TefudaChoice(Game& game, int player) {
+    const KifuStep& s = r_.Take(KifuKind::Play, player);
+    if (game.Players[player].Tefuda[s.value] == kNoFuda) r_.Bad("the hand slot is empty");
+    if (game.Players[player].Tefuda[s.value] != s.card) r_.Bad("the hand card differs");
+    return s.value;
+}
+
+int ReplayDecider::BafudaChoice(const Game& game, int player, int, FudaCode, int s1, int s2) {
+    const KifuStep& s = r_.Take(KifuKind::Take, player);
+    if (s.value != s1 && s.value != s2) r_.Bad("the field card taken is not one of the two");
+    if (game.BafudaCode[s.value] != s.card) r_.Bad("the field card taken differs");
+    return s.value;
+}
+
+bool ReplayDecider::SageChoice(const Game&, int player, Random&) {
+    return r_.Take(KifuKind::Sage, player).value != 0;
+}
+
+void ReplayTable::SetOddslabel(int index, const std::string& text) {
+    if (index == 0 && !text.empty()) r_.DealSeen();
+}
+
+void ReplayTable::TorifudaDraw(int player) {
+    r_.Frame("player " + std::to_string(player));
+}
+
+int ReplayTable::OyaKimeShow() {
+    return r_.Take(KifuKind::OyaPick).value;
+}
+
+int ReplayTable::BafudaChoiceWait(int s1, int s2) {
+    const KifuStep& s = r_.Take(KifuKind::Take, 0);
+    if (s.value != s1 && s.value != s2) r_.Bad("the field card taken is not one of the two");
+    if (r_.game.BafudaCode[s.value] != s.card) r_.Bad("the field card taken differs");
+    return s.value;
+}
+
+bool ReplayTable::SageAsk(const std::string&) {
+    return r_.Take(KifuKind::Sage, 0).value != 0;
+}
+
+MonthResultButton ReplayTable::MonthResultShow(const MonthResultSheet& sheet) {
+    r_.MonthSeen();
+    return sheet.lastMonth ? MonthResultButton::GameEnd : MonthResultButton::NextMonth;
+}
+
+bool ReplayTable::GameResultShow(const GameResultSheet&) {
+    r_.GameSeen();
+    return false;
+}
+
+}  // namespace
+
+std::string KifuFaultText(const KifuFault& fault) {
+    return std::to_string(fault.month) + "月 " + std::to_string(fault.move) + "手目: " + fault.what;
+}
+
+KifuReplayResult KifuReplay(const Kifu& kifu, const Game& setup, bool keepFrames) {
+    Replayer r(kifu, setup, keepFrames);
+    r.Run();
+    return std::move(r.result);
+}
+
+}  // namespace hana

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "records/kifu.h"
+
+namespace hana {
+
+// Where a record breaks the rules: the month, the move within it (decisions counted from
+// 1; 0 before the month's first) and what was wrong.
+struct KifuFault {
+    int month = 0;
+    int move = 0;
+    std::string what;
+};
+
+// "3月 12手目: ..."
+std::string KifuFaultText(const KifuFault& fault);
+
+// One moment of the replay: the game as it stood after a step.
+struct KifuFrame {
+    Game game;
+    int month = 0;
+    int move = 0;        // decisions of the month so far
+    int step = -1;       // the record step that led here
+    std::string caption;  // what just happened, for the reader
+};
+
+struct KifuMonth {
+    int month = 0;
+    std::size_t firstFrame = 0;  // frame after the deal
+    std::size_t lastFrame = 0;
+    std::array<std::int16_t, kPlayers> before{};  // scores at the deal
+    std::array<std::int16_t, kPlayers> after{};   // scores after the settlement
+    bool settled = false;
+};
+
+struct KifuReplayResult {
+    std::optional<KifuFault> fault;
+    std::vector<KifuFrame> frames;  // empty unless asked for
+    std::vector<KifuMonth> months;
+    Game last;            // the game where the record stops
+    bool finished = false;
+    // The human was to play a card when the record stopped: the game can go on from here.
+    bool waiting = false;
+};
+
+// Plays the record through the rules, every decision and every draw as recorded; stops at
+// the first step the rules do not allow or that disagrees with what they did.
+KifuReplayResult KifuReplay(const Kifu& kifu, const Game& setup, bool keepFrames);
+
+}  // namespace hana

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/card_priority.h"
+#include "core/game.h"
+#include "core/new_game.h"
+#include "core/ports.h"
+#include "core/record_port.h"
+#include "core/settings_port.h"
+#include "core/silent_table.h"
+#include "play/game_month_steps.h"
+#include "play/my_fuda_play.h"
+#include "play/sage.h"
+#include "records/kifu_recorder.h"
+#include "support/steady_random.h"
+
+namespace hana::test {
+
+// The human's seat played at random from a seed: every question answered both ways over
+// a run of games, sage stops included.
+class CoinTable final : public SilentTable {
+  public:
+    explicit CoinTable(std::uint64_t seed) : coin(seed) {}
+    int BafudaChoiceWait(int s1, int s2) override { return R(coin, 2) == 0 ? s1 : s2; }
+    int OyaKimeShow() override { return R(coin, 4); }
+    bool SageAsk(const std::string&) override { return R(coin, 2) == 0; }
+    SteadyRandom coin;
+};
+
+// A whole game played with a recorder in `folder`; `com` plays the computer seats (none:
+// the rule-based player). `stopAfter` > 0 leaves the game after that many human cards, as
+// a kill would. Returns the game as it ended.
+inline Game PlayRecordedGame(const std::string& folder, std::uint64_t seed,
+                             ComDecider* com = nullptr, int stopAfter = 0,
+                             ComLevel level = ComLevel::Normal, std::string* path = nullptr) {
+    Game game;
+    game.PlayerNames = {"太郎", "助三郎", "格之進"};
+    CardPriorityMake(game);
+    game.PrevBaRate = 1;
+    CoinTable human(seed * 7 + 1);
+    SteadyRandom chance(seed);
+    MemorySettings settings;
+    GameMonthSteps steps;
+    NoRecords records;
+    KifuRecorder recorder(game, folder, human, chance, [level] { return level; });
+    Ports ports{recorder.table(), recorder.chance(), settings, steps, records,
+                recorder.com(com)};
+    steps.ports = &ports;
+    recorder.BeginGame();
+    if (path) *path = recorder.Path();
+    NewGame(game, ports);
+    int played = 0;
+    while (game.GameState != kStateNoGame) {
+        if (stopAfter > 0 && played == stopAfter) {
+            // A kill writes nothing more: the recorder must not close the record.
+            recorder.Abandon();
+            return game;
+        }
+        if (game.SageFlag && game.SagePlayer == 0 && R(human.coin, 4) == 0) {
+            recorder.HumanSageStop();
+            SageCanButtonClick(game, ports);
+            continue;
+        }
+        int slots[kTefudaSlots];
+        int n = 0;
+        for (int s = 0; s < kTefudaSlots; ++s)
+            if (game.Players[0].Tefuda[s] != kNoFuda) slots[n++] = s;
+        const int slot = slots[R(human.coin, n)];
+        recorder.HumanPlay(slot);
+        MyFudaPlay(game, ports, slot);
+        ++played;
+    }
+    return game;
+}
+
+}  // namespace hana::test
