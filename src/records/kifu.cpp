@@ -1,4 +1,5 @@
 #include "records/kifu.h"
+#include "records/utf8.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -21,10 +22,6 @@ constexpr int kMaxFill = 4096;
 constexpr std::array<const char*, 12> kKindKeys{
     "draw", "fill", "deal", "oya", "play", "take", "sage", "stop", "month", "end", "closed",
     "resumed"};
-
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string S(const QString& text) {
     return text.toStdString();
@@ -232,9 +229,9 @@ std::string KifuHeaderLine(const KifuHeader& h) {
     QJsonObject o;
     o.insert(QLatin1String("sumoraki"), QLatin1String("kifu"));
     o.insert(QLatin1String("version"), h.version);
-    o.insert(QLatin1String("started"), Q(h.started));
+    o.insert(QLatin1String("started"), QUtf8(h.started));
     QJsonArray names;
-    for (const std::string& name : h.names) names.append(Q(name));
+    for (const std::string& name : h.names) names.append(QUtf8(name));
     o.insert(QLatin1String("names"), names);
     o.insert(QLatin1String("prevBaRate"), h.prevBaRate);
     o.insert(QLatin1String("sortTefuda"), h.sortTefuda);
@@ -255,7 +252,7 @@ std::string KifuStepLine(const KifuStep& s) {
             std::string digits;
             digits.reserve(s.fill.size());
             for (int d : s.fill) digits.push_back(kDigits[d]);
-            o.insert(QLatin1String("d"), Q(digits));
+            o.insert(QLatin1String("d"), QUtf8(digits));
             break;
         }
         case KifuKind::Deal: {

@@ -1,4 +1,5 @@
 #include "records/kifu_folder.h"
+#include "records/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +10,6 @@ namespace hana {
 namespace {
 
 const QString kSuffix = QStringLiteral(".kifu");
-
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QStringList RecordNames(const QDir& dir) {
     // Newest first: the names begin with the start time.
@@ -37,7 +34,7 @@ std::string KifuFileName(const std::string& startedIso) {
 
 KifuReadResult KifuReadFile(const std::string& path) {
     KifuReadResult result;
-    QFile file(Q(path));
+    QFile file(QUtf8(path));
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = "cannot be opened";
         return result;
@@ -49,7 +46,7 @@ KifuReadResult KifuReadFile(const std::string& path) {
 
 std::vector<KifuEntry> KifuList(const std::string& folder) {
     std::vector<KifuEntry> out;
-    const QDir dir(Q(folder));
+    const QDir dir(QUtf8(folder));
     for (const QString& name : RecordNames(dir)) {
         KifuEntry entry;
         entry.name = name.toStdString();
@@ -63,13 +60,13 @@ std::vector<KifuEntry> KifuList(const std::string& folder) {
 }
 
 void KifuPrune(const std::string& folder, int kept) {
-    const QDir dir(Q(folder));
+    const QDir dir(QUtf8(folder));
     const QStringList names = RecordNames(dir);
     for (qsizetype i = kept; i < names.size(); ++i) QFile::remove(dir.filePath(names[i]));
 }
 
 bool KifuDelete(const std::string& path) {
-    return QFile::remove(Q(path));
+    return QFile::remove(QUtf8(path));
 }
 
 }  // namespace hana

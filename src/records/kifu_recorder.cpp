@@ -173,13 +173,15 @@ bool KifuWriter::Write(const std::string& line) {
         at += n;
         left -= static_cast<std::size_t>(n);
     }
-    // A kill loses nothing written; this keeps a power cut from losing more than the move
-    // being made.
-    ::fdatasync(fd_);
     return true;
 }
 
+void KifuWriter::Sync() {
+    if (fd_ >= 0) ::fdatasync(fd_);
+}
+
 void KifuWriter::Close() {
+    Sync();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
@@ -216,7 +218,10 @@ void KifuRecorder::BeginGame() {
         path = folder_ + "/" + KifuFileName(header.started);
         path.insert(path.size() - 5, "-" + std::to_string(n));
     }
-    if (writer_.Write(KifuHeaderLine(header))) KifuPrune(folder_);
+    if (writer_.Write(KifuHeaderLine(header))) {
+        writer_.Sync();
+        KifuPrune(folder_);
+    }
 }
 
 void KifuRecorder::HumanPlay(int slot) {
@@ -253,6 +258,15 @@ void KifuRecorder::Close() {
 void KifuRecorder::Step(const KifuStep& step) {
     if (!writer_.IsOpen()) return;
     writer_.Write(KifuStepLine(step));
+    // A kill loses nothing written. Waiting for the disk at the human's moves and the
+    // month's end keeps a power cut from losing more than the move under way, and the
+    // computers' bursts of steps in between cost no wait each.
+    const bool human = step.seat == 0 && (step.kind == KifuKind::Play ||
+                                          step.kind == KifuKind::Take ||
+                                          step.kind == KifuKind::Sage);
+    if (human || step.kind == KifuKind::SageStop || step.kind == KifuKind::MonthEnd ||
+        step.kind == KifuKind::OyaPick)
+        writer_.Sync();
     if (step.kind == KifuKind::GameEnd) writer_.Close();
 }
 

@@ -82,7 +82,9 @@ class KifuWriter {
     // Creates the file (failing if it exists) or opens an existing one for appending.
     bool Create(const std::string& path);
     bool Append(const std::string& path);
+    // Written lines survive a kill at once; Sync waits until they survive a power cut.
     bool Write(const std::string& line);
+    void Sync();
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
     const std::string& Path() const { return path_; }

@@ -131,12 +131,13 @@ class Replayer {
 
     // The next step of the given kind; chance of the mistakes stream is the computers'
     // private business and is skipped here.
-    const KifuStep& Take(KifuKind kind, int seat = -1) {
+    // `deciderDraws`: the draws a computer seat made from the game's chance while deciding
+    // come before its answer and are its own business too.
+    const KifuStep& Take(KifuKind kind, int seat = -1, bool deciderDraws = false) {
         while (at_ < kifu_.steps.size()) {
             const KifuStep& s = kifu_.steps[at_];
-            const bool mistakes = (s.kind == KifuKind::Draw || s.kind == KifuKind::Fill) &&
-                                  s.stream == KifuStream::Mistakes;
-            if (!mistakes) break;
+            const bool draw = s.kind == KifuKind::Draw || s.kind == KifuKind::Fill;
+            if (!draw || (s.stream == KifuStream::Game && !deciderDraws)) break;
             ++at_;
         }
         if (at_ >= kifu_.steps.size()) throw RanOut{};
@@ -299,7 +300,7 @@ int ReplayDecider::BafudaChoice(const Game& game, int player, int, FudaCode, int
 }
 
 bool ReplayDecider::SageChoice(const Game&, int player, Random&) {
-    return r_.Take(KifuKind::Sage, player).value != 0;
+    return r_.Take(KifuKind::Sage, player, true).value != 0;
 }
 
 void ReplayTable::SetOddslabel(int index, const std::string& text) {

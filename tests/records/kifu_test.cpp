@@ -31,7 +31,7 @@ std::array<std::int16_t, kPlayers> ScoresOf(const Game& game) {
     return {game.Players[0].Score, game.Players[1].Score, game.Players[2].Score};
 }
 
-Game Setup() {
+Game ReplaySetup() {
     Game game;
     CardPriorityMake(game);
     return game;
@@ -55,7 +55,7 @@ TEST(KifuReplayTest, RecordedGamesReplayToTheSameResults) {
         EXPECT_TRUE(read.kifu->Finished());
         EXPECT_EQ(read.kifu->LastScores(), ScoresOf(played));
 
-        const KifuReplayResult replay = KifuReplay(*read.kifu, Setup(), true);
+        const KifuReplayResult replay = KifuReplay(*read.kifu, ReplaySetup(), true);
         ASSERT_FALSE(replay.fault) << KifuFaultText(*replay.fault);
         EXPECT_TRUE(replay.finished);
         EXPECT_EQ(ScoresOf(replay.last), ScoresOf(played));
@@ -65,14 +65,15 @@ TEST(KifuReplayTest, RecordedGamesReplayToTheSameResults) {
     }
 }
 
-// Finds the n-th step of a kind (0-based) in the file's lines and hands it to `edit`.
-std::string EditStep(const std::string& bytes, const char* key, int n,
+// Finds the n-th step line (0-based) that holds `key` and hands it to `edit`. Qt writes
+// the keys in order, so `"e":"play","p":0` finds the human's cards.
+std::string EditStep(const std::string& bytes, const std::string& key, int n,
                      const std::function<std::string(std::string)>& edit) {
     std::istringstream in(bytes);
     std::string line, out;
     int seen = 0;
     while (std::getline(in, line)) {
-        if (line.find(std::string("\"e\":\"") + key + "\"") != std::string::npos && seen++ == n)
+        if (line.find(key) != std::string::npos && seen++ == n)
             line = edit(line);
         out += line + "\n";
     }
@@ -99,14 +100,14 @@ TEST(KifuReplayTest, RefusesAtTheFirstBadMove) {
         const char* what;
     };
     // The first human card of the game names a card that is not in that slot's hand.
-    const std::string wrongCard = EditStep(good, "play", 0, [](std::string line) {
+    const std::string wrongCard = EditStep(good, "\"e\":\"play\",\"p\":0", 0, [](std::string line) {
         const auto at = line.find("\"c\":");
         const int card = std::stoi(line.substr(at + 4));
-        return line.replace(at, line.find('}', at) - at,
+        return line.replace(at, line.find_first_of(",}", at) - at,
                             "\"c\":" + std::to_string((card + 1) % 48));
     });
     // A computer's answer where the human is to play.
-    const std::string wrongSeat = EditStep(good, "play", 0, [](std::string line) {
+    const std::string wrongSeat = EditStep(good, "\"e\":\"play\",\"p\":0", 0, [](std::string line) {
         return Replace(line, "\"p\":0", "\"p\":1");
     });
     const std::vector<Case> cases{
@@ -117,7 +118,7 @@ TEST(KifuReplayTest, RefusesAtTheFirstBadMove) {
         SCOPED_TRACE(c.name);
         const KifuReadResult read = KifuParse(c.bytes);
         ASSERT_TRUE(read.kifu) << read.error;
-        const KifuReplayResult replay = KifuReplay(*read.kifu, Setup(), false);
+        const KifuReplayResult replay = KifuReplay(*read.kifu, ReplaySetup(), false);
         ASSERT_TRUE(replay.fault);
         EXPECT_EQ(replay.fault->month, 1);
         EXPECT_GE(replay.fault->move, 1);
@@ -126,12 +127,12 @@ TEST(KifuReplayTest, RefusesAtTheFirstBadMove) {
     }
     // A result edited by hand: found where the month ends, and the month is named.
     {
-        const KifuReadResult read = KifuParse(EditStep(good, "month", 0, [](std::string line) {
+        const KifuReadResult read = KifuParse(EditStep(good, "\"e\":\"month\"", 0, [](std::string line) {
             const auto at = line.find("\"scores\":[") + 10;
-            return line.insert(at, "1");
+            return line.replace(at, line.find(']', at) - at, "1,2,-3");
         }));
         ASSERT_TRUE(read.kifu) << read.error;
-        const KifuReplayResult replay = KifuReplay(*read.kifu, Setup(), false);
+        const KifuReplayResult replay = KifuReplay(*read.kifu, ReplaySetup(), false);
         ASSERT_TRUE(replay.fault);
         EXPECT_EQ(replay.fault->month, 1);
         EXPECT_NE(replay.fault->what.find("result"), std::string::npos);
@@ -148,7 +149,7 @@ TEST(KifuReplayTest, AKilledGameStopsAtTheHumansTurn) {
     const KifuReadResult read = KifuReadFile(path);
     ASSERT_TRUE(read.kifu) << read.error;
     EXPECT_FALSE(read.kifu->Finished());
-    const KifuReplayResult replay = KifuReplay(*read.kifu, Setup(), false);
+    const KifuReplayResult replay = KifuReplay(*read.kifu, ReplaySetup(), false);
     ASSERT_FALSE(replay.fault) << KifuFaultText(*replay.fault);
     EXPECT_TRUE(replay.waiting);
     EXPECT_EQ(replay.last.Players[0].Tefuda, left.Players[0].Tefuda);
