@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "core/settings_port.h"
 #include "play/game_month_steps.h"
 #include "play/my_fuda_play.h"
+#include "records/kifu_recorder.h"
 #include "selfplay/seeded_random.h"
 #include "core/silent_table.h"
 #include "store/cp932.h"
@@ -59,6 +61,43 @@ class CorpusTable final : public hana::SilentTable {
   public:
     bool SageAsk(const std::string&) override { return true; }
 };
+
+// A recorded game, whole or left after `cards` human cards, as the records folder holds it.
+std::string RecordedGame(std::uint64_t seed, int cards) {
+    const fs::path folder = fs::temp_directory_path() / ("sumoraki-corpus-" + std::to_string(seed));
+    fs::remove_all(folder);
+    hana::Game game;
+    CorpusTable table;
+    hana::selfplay::SeededRandom random(seed);
+    hana::MemorySettings settings;
+    hana::GameMonthSteps steps;
+    hana::NoRecords records;
+    hana::KifuRecorder recorder(game, folder.string(), table, random,
+                                [] { return hana::ComLevel::Normal; });
+    hana::Ports ports{recorder.table(), recorder.chance(), settings, steps, records,
+                      recorder.com(nullptr)};
+    steps.ports = &ports;
+    game.PlayerNames = {"あなた", "助三郎", "格之進"};
+    game.GameState = hana::kStateNoGame;
+    hana::CardPriorityMake(game);
+    recorder.BeginGame();
+    const std::string path = recorder.Path();
+    hana::NewGame(game, ports);
+    for (int played = 0; game.GameState == hana::kStatePlaying && played != cards; ++played) {
+        const auto& hand = game.Players[0].Tefuda;
+        const int slot = static_cast<int>(
+            std::find_if(hand.begin(), hand.end(),
+                         [](hana::FudaCode c) { return c != hana::kNoFuda; }) -
+            hand.begin());
+        recorder.HumanPlay(slot);
+        hana::MyFudaPlay(game, ports, slot);
+    }
+    recorder.Abandon();
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove_all(folder);
+    return bytes;
+}
 
 // Every moment of one game at which the human is to play, as a saved game holds them.
 std::vector<hana::Game> WaitingStates(std::uint64_t seed) {
@@ -111,6 +150,12 @@ int main(int argc, char** argv) {
     for (const auto& [name, bytes] : rules) {
         Write(root / "rule_fuzz", name, bytes);
         Write(root / "name_fuzz", name, bytes);
+    }
+
+    for (const auto& [name, cards] : {std::pair{"whole", -1}, std::pair{"left", 9}}) {
+        const std::string kifu = RecordedGame(name[0] == 'w' ? 1 : 2, cards);
+        Write(root / "kifu_fuzz", name,
+              std::span(reinterpret_cast<const std::uint8_t*>(kifu.data()), kifu.size()));
     }
 
     // Saved games from played games: a few moments of each, the first with a sage
