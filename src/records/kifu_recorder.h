@@ -105,6 +105,11 @@ class KifuRecorder final : public KifuSink {
 
     Table& table() { return table_; }
     Random& chance() { return chance_; }
+    // The easy player's mistakes, recorded as a stream of their own.
+    Random& mistakes(Random& inner) {
+        mistakes_ = std::make_unique<RecordingRandom>(inner, *this, KifuStream::Mistakes);
+        return *mistakes_;
+    }
     ComDecider* com(ComDecider* inner) {
         decider_.inner = inner;
         return &decider_;
@@ -130,6 +135,7 @@ class KifuRecorder final : public KifuSink {
     std::string folder_;
     KifuWriter writer_;
     RecordingRandom chance_;
+    std::unique_ptr<RecordingRandom> mistakes_;
     RecordingDecider decider_;
     RecordingTable table_;
 };

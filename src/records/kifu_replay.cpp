@@ -138,6 +138,7 @@ class Replayer {
             const KifuStep& s = kifu_.steps[at_];
             const bool draw = s.kind == KifuKind::Draw || s.kind == KifuKind::Fill;
             if (!draw || (s.stream == KifuStream::Game && !deciderDraws)) break;
+            Seen(s);
             ++at_;
         }
         if (at_ >= kifu_.steps.size()) throw RanOut{};
@@ -150,7 +151,21 @@ class Replayer {
                          " where player " + std::to_string(seat) + " is to decide"};
         step_ = static_cast<int>(at_);
         ++at_;
+        Seen(s);
         return s;
+    }
+
+    // What the month's best needs of a step taken after the month's start.
+    void Seen(const KifuStep& s) {
+        if (result.months.empty() || !result.months.back().started) return;
+        KifuMonth& m = result.months.back();
+        if (s.kind == KifuKind::Draw)
+            (s.stream == KifuStream::Game ? m.gameDraws : m.mistakeDraws).push_back(s.draw);
+        const bool human = s.seat == 0;
+        if (s.kind == KifuKind::Play && human) m.human.push_back({HumanChoice::Play, s.value, s.card});
+        if (s.kind == KifuKind::Take && human) m.human.push_back({HumanChoice::Take, s.value, s.card});
+        if (s.kind == KifuKind::Sage && human) m.human.push_back({HumanChoice::Sage, s.value, kNoFuda});
+        if (s.kind == KifuKind::SageStop) m.human.push_back({HumanChoice::Stop, 1, kNoFuda});
     }
 
     void Frame(std::string caption) {
@@ -170,7 +185,8 @@ class Replayer {
         m.month = month_;
         m.firstFrame = result.frames.size();
         m.before = d.scores;
-        result.months.push_back(m);
+        m.levels = d.levels;
+        result.months.push_back(std::move(m));
         Frame("deal");
     }
 
@@ -227,6 +243,11 @@ class Replayer {
             if (next >= kifu_.steps.size()) {
                 result.waiting = game.GameState == kStatePlaying;
                 return;
+            }
+            if (game.GameState == kStatePlaying && !result.months.empty() &&
+                !result.months.back().started) {
+                result.months.back().started = true;
+                result.months.back().start = game;
             }
             const KifuKind kind = kifu_.steps[next].kind;
             if (kind == KifuKind::Closed || kind == KifuKind::Resumed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,14 @@ struct KifuFrame {
     std::string caption;  // what just happened, for the reader
 };
 
+// One decision of the human in a month.
+struct HumanChoice {
+    enum Kind : std::uint8_t { Play, Take, Sage, Stop } kind = Play;
+    int value = 0;            // hand slot, field slot, or 1/0 for sage or stop
+    FudaCode card = kNoFuda;  // the hand card played or the field card taken
+    friend bool operator==(const HumanChoice&, const HumanChoice&) = default;
+};
+
 struct KifuMonth {
     int month = 0;
     std::size_t firstFrame = 0;  // frame after the deal
@@ -36,6 +45,17 @@ struct KifuMonth {
     std::array<std::int16_t, kPlayers> before{};  // scores at the deal
     std::array<std::int16_t, kPlayers> after{};   // scores after the settlement
     bool settled = false;
+    std::array<ComLevel, kPlayers> levels{};
+    // From the first time the table waited for the human's card (after the teyaku and a
+    // computer dealer's opening turns): the game then, the chance drawn after it and the
+    // human's decisions, as the month's best is searched from there.
+    bool started = false;
+    Game start;
+    std::vector<double> gameDraws;
+    std::vector<double> mistakeDraws;
+    std::vector<HumanChoice> human;
+    // The human's month total from the start on, once settled.
+    int Played() const { return after[0] - start.Players[0].Score; }
 };
 
 struct KifuReplayResult {

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "com/easy_decider.h"
 #include "records/kifu.h"
 #include "records/kifu_folder.h"
 #include "records/kifu_replay.h"
@@ -42,14 +41,11 @@ Game ReplaySetup() {
 // computer players, sage answers and stops of the human included.
 TEST(KifuReplayTest, RecordedGamesReplayToTheSameResults) {
     TempFolder folder;
-    test::SteadyRandom mistakes(99);
-    EasyDecider easy(mistakes);
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         std::string path;
-        ComDecider* com = seed % 3 == 0 ? &easy : nullptr;
-        const Game played = test::PlayRecordedGame(folder.path(), seed, com, 0,
-                                                   com ? ComLevel::Easy : ComLevel::Normal, &path);
+        const ComLevel level = seed % 3 == 0 ? ComLevel::Easy : ComLevel::Normal;
+        const Game played = test::PlayRecordedGame(folder.path(), seed, level, 0, &path);
         const KifuReadResult read = KifuReadFile(path);
         ASSERT_TRUE(read.kifu) << read.error;
         EXPECT_TRUE(read.kifu->Finished());
@@ -91,7 +87,7 @@ std::string Replace(std::string line, const std::string& from, const std::string
 TEST(KifuReplayTest, RefusesAtTheFirstBadMove) {
     TempFolder folder;
     std::string path;
-    test::PlayRecordedGame(folder.path(), 5, nullptr, 0, ComLevel::Normal, &path);
+    test::PlayRecordedGame(folder.path(), 5, ComLevel::Normal, 0, &path);
     const std::string good = Slurp(path);
 
     struct Case {
@@ -145,7 +141,7 @@ TEST(KifuReplayTest, RefusesAtTheFirstBadMove) {
 TEST(KifuReplayTest, AKilledGameStopsAtTheHumansTurn) {
     TempFolder folder;
     std::string path;
-    const Game left = test::PlayRecordedGame(folder.path(), 8, nullptr, 10, ComLevel::Normal, &path);
+    const Game left = test::PlayRecordedGame(folder.path(), 8, ComLevel::Normal, 10, &path);
     const KifuReadResult read = KifuReadFile(path);
     ASSERT_TRUE(read.kifu) << read.error;
     EXPECT_FALSE(read.kifu->Finished());
@@ -163,7 +159,7 @@ TEST(KifuReplayTest, AKilledGameStopsAtTheHumansTurn) {
 TEST(KifuReadTest, RefusesDamagedFilesAndForgivesACutLastLine) {
     TempFolder folder;
     std::string path;
-    test::PlayRecordedGame(folder.path(), 3, nullptr, 0, ComLevel::Normal, &path);
+    test::PlayRecordedGame(folder.path(), 3, ComLevel::Normal, 0, &path);
     const std::string good = Slurp(path);
     const std::size_t second = good.find('\n') + 1;
     const std::size_t third = good.find('\n', second) + 1;
@@ -204,7 +200,7 @@ TEST(KifuReadTest, RefusesDamagedFilesAndForgivesACutLastLine) {
 TEST(KifuFolderTest, KeepsTheNewestListsTheUnreadableAndDeletes) {
     TempFolder folder;
     std::string path;
-    test::PlayRecordedGame(folder.path(), 2, nullptr, 0, ComLevel::Normal, &path);
+    test::PlayRecordedGame(folder.path(), 2, ComLevel::Normal, 0, &path);
     const std::string good = Slurp(path);
     for (int i = 0; i < kKifuKept + 4; ++i) {
         char name[64];

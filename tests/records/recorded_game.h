@@ -4,6 +4,7 @@
 #include <string>
 
 #include "com/card_priority.h"
+#include "com/easy_decider.h"
 #include "core/game.h"
 #include "core/new_game.h"
 #include "core/ports.h"
@@ -29,12 +30,12 @@ class CoinTable final : public SilentTable {
     SteadyRandom coin;
 };
 
-// A whole game played with a recorder in `folder`; `com` plays the computer seats (none:
-// the rule-based player). `stopAfter` > 0 leaves the game after that many human cards, as
-// a kill would. Returns the game as it ended.
+// A whole game played with a recorder in `folder`, the computer seats at `level` (easy or
+// normal). `stopAfter` > 0 leaves the game after that many human cards, as a kill would.
+// Returns the game as it ended.
 inline Game PlayRecordedGame(const std::string& folder, std::uint64_t seed,
-                             ComDecider* com = nullptr, int stopAfter = 0,
-                             ComLevel level = ComLevel::Normal, std::string* path = nullptr) {
+                             ComLevel level = ComLevel::Normal, int stopAfter = 0,
+                             std::string* path = nullptr) {
     Game game;
     game.PlayerNames = {"太郎", "助三郎", "格之進"};
     CardPriorityMake(game);
@@ -45,8 +46,10 @@ inline Game PlayRecordedGame(const std::string& folder, std::uint64_t seed,
     GameMonthSteps steps;
     NoRecords records;
     KifuRecorder recorder(game, folder, human, chance, [level] { return level; });
+    SteadyRandom mistakes(seed + 1000);
+    EasyDecider easy(recorder.mistakes(mistakes));
     Ports ports{recorder.table(), recorder.chance(), settings, steps, records,
-                recorder.com(com)};
+                recorder.com(level == ComLevel::Easy ? &easy : nullptr)};
     steps.ports = &ports;
     recorder.BeginGame();
     if (path) *path = recorder.Path();
