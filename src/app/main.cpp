@@ -1,11 +1,16 @@
+#include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <optional>
 
 #include "app/command_line.h"
 #include "app/shown_probe.h"
 #include "core/fatal.h"
 #include "core/game.h"
+#include "core/random.h"
 #include "core/settings_port.h"
+#include "records/kifu_folder.h"
+#include "records/kifu_recorder.h"
 #include "store/config_file.h"
 #include "store/data_folder.h"
 #include "store/file_records.h"
@@ -18,6 +23,7 @@
 #include "ui/game_controller.h"
 #include "ui/game_menu.h"
 #include "ui/help_viewer.h"
+#include "ui/kifu_resume_offer.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
 #include "ui/record_room.h"
@@ -64,14 +70,36 @@ int main(int argc, char** argv) {
 
     // ---- The game behind the table: clicks, the sage button, and the game menu with its
     // confirmations in front of the new game, the resume and the guarded close.
-    hana::GameController controller(game, table, settings, records);
+    // Every game is recorded move by move in the records folder: its chance, the computer
+    // seats' decisions and the human's.
+    hana::ClockRandom chance;
+    hana::ClockRandom mistakes;
+    const hana::ComLevelControl* level = nullptr;
+    hana::KifuRecorder kifu(game, hana::KifuFolderOf(game.AppPath), table, chance, [&level] {
+        return level != nullptr ? level->Level() : hana::ComLevel::Normal;
+    });
+    hana::GameController controller(game, kifu.table(), settings, records, &kifu.chance());
     controller.Connect(form);
-    hana::ComLevelControl comLevel(form, table, game);  // the opponents' level and the hint
-    controller.SetComDecider(&comLevel.Decider());
+    // The opponents' level and the hint.
+    hana::ComLevelControl comLevel(form, table, game, &kifu.mistakes(mistakes));
+    level = &comLevel;
+    controller.SetComDecider(kifu.com(&comLevel.Decider()));
+    controller.SetRecorder(&kifu);
     hana::FileProgress progress(game.AppPath);
     hana::GameResumeSteps resumeSteps;
     hana::GameMenu gameMenu(form, game, table, progress, resumeSteps,
                             [&controller] { controller.NewGame(); });
+    hana::QtMenuDialogs menuDialogs(form);
+    const hana::KilledGameOffer offer{&form, &game, &table, &menuDialogs, &resumeSteps, &kifu,
+                                      hana::KifuFolderOf(game.AppPath),
+                                      [&controller](int slot) { controller.HumanPlay(slot); },
+                                      [&controller] { controller.SageStop(); },
+                                      [&form] { return hana::AskKilledGame(&form); }};
+    // After the game menu's own resume: the saved game goes on in its record.
+    QObject::connect(form.ResumeItem, &QAction::triggered, &form,
+                     [&offer] { hana::ContinueSavedGameRecord(offer); });
+    // A game the last run lost to a kill is offered once the table is up.
+    QTimer::singleShot(0, &form, [&offer] { hana::OfferKilledGame(offer); });
     hana::EndGameOnSessionEnd(app, gameMenu);
     return app.exec();
 }

@@ -65,6 +65,19 @@ void KifuPrune(const std::string& folder, int kept) {
     for (qsizetype i = kept; i < names.size(); ++i) QFile::remove(dir.filePath(names[i]));
 }
 
+bool KifuTruncate(const std::string& path, std::size_t steps) {
+    QFile file(QUtf8(path));
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    const QByteArray bytes = file.read(kKifuMaxBytes + 1);
+    qsizetype at = 0;
+    for (std::size_t line = 0; line < steps + 1; ++line) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0) return false;
+        at = end + 1;
+    }
+    return file.resize(at);
+}
+
 bool KifuDelete(const std::string& path) {
     return QFile::remove(QUtf8(path));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,5 +37,8 @@ bool KifuDelete(const std::string& path);
 
 // Reads one file within the bounds.
 KifuReadResult KifuReadFile(const std::string& path);
+
+// Cuts a record file back to its header and first `steps` steps.
+bool KifuTruncate(const std::string& path, std::size_t steps);
 
 }  // namespace hana

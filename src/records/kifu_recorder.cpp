@@ -9,6 +9,7 @@
 
 #include "com/rule_decider.h"
 #include "records/kifu_folder.h"
+#include "records/kifu_resume.h"
 
 namespace hana {
 
@@ -100,7 +101,15 @@ int RecordingTable::OyaKimeShow() {
 }
 
 int RecordingTable::BafudaChoiceWait(int s1, int s2) {
-    int chosen = inner_.BafudaChoiceWait(s1, s2);
+    int chosen;
+    if (!forced.empty() && forced.front().kind == HumanChoice::Take &&
+        (forced.front().value == s1 || forced.front().value == s2)) {
+        chosen = forced.front().value;
+        forced.pop_front();
+    } else {
+        forced.clear();
+        chosen = inner_.BafudaChoiceWait(s1, s2);
+    }
     if (chosen != s1 && chosen != s2) chosen = s1;
     KifuStep step;
     step.kind = KifuKind::Take;
@@ -112,7 +121,14 @@ int RecordingTable::BafudaChoiceWait(int s1, int s2) {
 }
 
 bool RecordingTable::SageAsk(const std::string& text) {
-    const bool sage = inner_.SageAsk(text);
+    bool sage;
+    if (!forced.empty() && forced.front().kind == HumanChoice::Sage) {
+        sage = forced.front().value != 0;
+        forced.pop_front();
+    } else {
+        forced.clear();
+        sage = inner_.SageAsk(text);
+    }
     KifuStep step;
     step.kind = KifuKind::Sage;
     step.seat = 0;
@@ -245,6 +261,17 @@ void KifuRecorder::Continue(const std::string& path) {
     KifuStep step;
     step.kind = KifuKind::Resumed;
     if (writer_.Append(path)) Step(step);
+}
+
+void KifuRecorder::ContinueAfterKill(const std::string& path, std::size_t steps,
+                                     std::deque<HumanChoice> answers) {
+    Close();
+    if (!KifuTruncate(path, steps)) return;
+    KifuStep step;
+    step.kind = KifuKind::Resumed;
+    if (!writer_.Append(path)) return;
+    Step(step);
+    table_.forced = std::move(answers);
 }
 
 void KifuRecorder::Close() {

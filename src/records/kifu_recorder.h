@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/random.h"
 #include "records/forwarding_table.h"
 #include "records/kifu.h"
+#include "records/kifu_replay.h"
 
 namespace hana {
 
@@ -62,6 +64,9 @@ class RecordingTable final : public ForwardingTable {
     bool SageAsk(const std::string& text) override;
     MonthResultButton MonthResultShow(const MonthResultSheet& sheet) override;
     bool GameResultShow(const GameResultSheet& sheet) override;
+
+    // Answers the human gave before a kill, given again as they were instead of asking.
+    std::deque<HumanChoice> forced;
 
   private:
     const Game& game_;
@@ -120,8 +125,13 @@ class KifuRecorder final : public KifuSink {
     // The human's hand card and "下げの取消", before the rules play them.
     void HumanPlay(int slot);
     void HumanSageStop();
-    // A game goes on from a record or a saved game: append to that record's file.
+    // A game resumed from the saved game goes on in its record's file.
     void Continue(const std::string& path);
+    // A game brought back after a kill goes on in its record, cut back to the time the
+    // human was last to play; `answers` are the human's answers recorded after that, to be
+    // given again in the turn cycle the game goes on with.
+    void ContinueAfterKill(const std::string& path, std::size_t steps,
+                           std::deque<HumanChoice> answers);
     // The program ends or the game is left: the record ends unfinished on purpose.
     void Close();
     // Lets the file go as it stands, as a kill would: the game can be brought back.

@@ -125,7 +125,23 @@ class Replayer {
             result.fault = KifuFault{month_, move_, refuse.what};
         } catch (const RanOut&) {
             // Killed inside a turn cycle: the game goes on from before that cycle.
+            if (waitSeen_) {
+                result.waiting = true;
+                for (std::size_t i = result.resumeSteps; i < kifu_.steps.size(); ++i) {
+                    const KifuStep& s = kifu_.steps[i];
+                    if (s.seat != 0 && s.kind != KifuKind::SageStop) continue;
+                    if (s.kind == KifuKind::Play)
+                        result.pending.push_back({HumanChoice::Play, s.value, s.card});
+                    if (s.kind == KifuKind::Take)
+                        result.pending.push_back({HumanChoice::Take, s.value, s.card});
+                    if (s.kind == KifuKind::Sage)
+                        result.pending.push_back({HumanChoice::Sage, s.value, kNoFuda});
+                    if (s.kind == KifuKind::SageStop)
+                        result.pending.push_back({HumanChoice::Stop, 1, kNoFuda});
+                }
+            }
         }
+        if (result.fault) result.waiting = false;
         result.last = game;
     }
 
@@ -242,7 +258,14 @@ class Replayer {
                 ++next;
             if (next >= kifu_.steps.size()) {
                 result.waiting = game.GameState == kStatePlaying;
+                result.resume = game;
+                result.resumeSteps = kifu_.steps.size();
                 return;
+            }
+            if (game.GameState == kStatePlaying) {
+                waitSeen_ = true;
+                result.resume = game;
+                result.resumeSteps = next;
             }
             if (game.GameState == kStatePlaying && !result.months.empty() &&
                 !result.months.back().started) {
@@ -283,6 +306,7 @@ class Replayer {
     const Kifu& kifu_;
     bool keep_;
     std::size_t at_ = 0;
+    bool waitSeen_ = false;
     int step_ = -1;
     int month_ = 0;
     int move_ = 0;

@@ -64,8 +64,14 @@ struct KifuReplayResult {
     std::vector<KifuMonth> months;
     Game last;            // the game where the record stops
     bool finished = false;
-    // The human was to play a card when the record stopped: the game can go on from here.
+    // The game can go on: `resume` is the last time the table waited for the human's card,
+    // the record's first `resumeSteps` steps lead there, and `pending` holds the human's
+    // decisions recorded after it (a turn cycle cut short by a kill), which the game
+    // going on must make again as they were.
     bool waiting = false;
+    Game resume;
+    std::size_t resumeSteps = 0;
+    std::vector<HumanChoice> pending;
 };
 
 // Plays the record through the rules, every decision and every draw as recorded; stops at

@@ -62,12 +62,13 @@ SearchResult SearchOffThread(const QWidget& window, const SeatView& view,
     return result;
 }
 
-ComLevelControl::ComLevelControl(Form1& form, QtTable& table, const Game& game)
+ComLevelControl::ComLevelControl(Form1& form, QtTable& table, const Game& game,
+                                 Random* mistakes)
     : QObject(&form),
       form_(form),
       table_(table),
       game_(game),
-      decider_(mistakes_, DefaultSearchParams(ClockSeed())) {
+      decider_(mistakes != nullptr ? *mistakes : mistakes_, DefaultSearchParams(ClockSeed())) {
     decider_.SetLevel(ConfigRead(game.AppPath).level);
     decider_.Strong().runner = [this](const SeatView& view, const SeatDecision& decision,
                                       const SearchParams& params) {

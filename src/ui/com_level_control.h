@@ -24,7 +24,9 @@ class QtTable;
 class ComLevelControl final : public QObject {
     Q_OBJECT
   public:
-    ComLevelControl(Form1& form, QtTable& table, const Game& game);
+    // The easy player's mistakes come from `mistakes` when given (the game record keeps
+    // them), else from the clock.
+    ComLevelControl(Form1& form, QtTable& table, const Game& game, Random* mistakes = nullptr);
     ~ComLevelControl() override;
 
     ComDecider& Decider() { return decider_; }

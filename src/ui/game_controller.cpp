@@ -7,6 +7,7 @@
 #include "play/my_fuda_play.h"
 #include "play/sage.h"
 #include "play/turn_play.h"
+#include "records/kifu_recorder.h"
 #include "ui/form1.h"
 
 namespace hana {
@@ -19,17 +20,18 @@ GameController::GameController(Game& game, Table& table, SettingsStore& settings
 
 void GameController::Connect(Form1& form) {
     form_ = &form;
-    connect(&form, &Form1::TefudaClicked, this,
-            [this](int slot) { Played([&] { TefudaClick(game_, ports_, slot); }); });
-    connect(&form, &Form1::TefudaDoubleClicked, this,
-            [this](int slot) { Played([&] { TefudaDblClick(game_, ports_, slot); }); });
+    // A single click plays with one-click play, a double click without.
+    connect(&form, &Form1::TefudaClicked, this, [this](int slot) {
+        if (game_.OneClickPlay) HumanPlay(slot);
+    });
+    connect(&form, &Form1::TefudaDoubleClicked, this, [this](int slot) {
+        if (!game_.OneClickPlay) HumanPlay(slot);
+    });
     // A key counts as whichever click the click setting asks for.
-    connect(&form, &Form1::TefudaKeyPlayed, this,
-            [this](int slot) { Played([&] { MyFudaPlay(game_, ports_, slot); }); });
+    connect(&form, &Form1::TefudaKeyPlayed, this, &GameController::HumanPlay);
     connect(&form, &Form1::TefudaPointed, this, &GameController::ShowTakes);
     connect(&form, &Form1::BafudaClicked, this, [this](int slot) { BafudaClick(game_, slot); });
-    connect(form.SageCanButton, &QPushButton::clicked, this,
-            [this] { SageCanButtonClick(game_, ports_); });
+    connect(form.SageCanButton, &QPushButton::clicked, this, &GameController::SageStop);
     // "新規ゲーム(&N)" reaches NewGame through the game menu, after its confirmations.
 }
 
@@ -51,7 +53,22 @@ void GameController::Played(const std::function<void()>& play) {
     if (form_ != nullptr) ShowTakes(form_->PointedTefuda());
 }
 
+void GameController::HumanPlay(int slot) {
+    // The record learns of the card only when the rules will play it.
+    const bool plays = game_.GameState == kStatePlaying && slot >= 0 && slot < kTefudaSlots &&
+                       game_.Players[0].Tefuda[slot] != kNoFuda;
+    if (plays && recorder_ != nullptr) recorder_->HumanPlay(slot);
+    Played([&] { MyFudaPlay(game_, ports_, slot); });
+}
+
+void GameController::SageStop() {
+    const bool stops = game_.GameState == kStatePlaying && game_.SageFlag && game_.SagePlayer == 0;
+    if (stops && recorder_ != nullptr) recorder_->HumanSageStop();
+    SageCanButtonClick(game_, ports_);
+}
+
 void GameController::NewGame() {
+    if (recorder_ != nullptr) recorder_->BeginGame();
     Played([this] { hana::NewGame(game_, ports_); });
 }
 

@@ -15,6 +15,7 @@
 namespace hana {
 
 class Form1;
+class KifuRecorder;
 
 // Runs a game behind the table: owns chance, the month steps and the ports, and turns the
 // window's clicks and commands into the rules' calls.
@@ -32,6 +33,13 @@ class GameController : public QObject {
     // Who decides for the computer seats from now on (none: the rule-based player).
     void SetComDecider(ComDecider* com) { ports_.com = com; }
     void NewGame();
+    // Records every game from its start; the human's cards and sage stops are told to it
+    // before they are played.
+    void SetRecorder(KifuRecorder* recorder) { recorder_ = recorder; }
+    // The human plays the hand card in `slot` (ignored unless the table waits for it).
+    void HumanPlay(int slot);
+    // "下げの取消".
+    void SageStop();
 
   private:
     // The field cards the pointed hand card would take, marked on the human's turn only.
@@ -40,6 +48,7 @@ class GameController : public QObject {
     void Played(const std::function<void()>& play);
 
     Game& game_;
+    KifuRecorder* recorder_ = nullptr;
     QPointer<Form1> form_;
     ClockRandom clock_;
     GameMonthSteps steps_;
