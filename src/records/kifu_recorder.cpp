@@ -156,22 +156,52 @@ bool RecordingTable::GameResultShow(const GameResultSheet& sheet) {
 
 // ---- The file
 
+KifuWriter::KifuWriter() : syncer_([this] { SyncLoop(); }) {}
+
 KifuWriter::~KifuWriter() {
     Close();
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    syncer_.join();
+}
+
+void KifuWriter::SyncLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return wanted_ || stop_; });
+        if (stop_ && !wanted_) return;
+        wanted_ = false;
+        syncing_ = true;
+        const int fd = fd_;
+        lock.unlock();
+        // Close waits for this before the descriptor goes.
+        if (fd >= 0) ::fdatasync(fd);
+        lock.lock();
+        syncing_ = false;
+        synced_.notify_all();
+    }
 }
 
 bool KifuWriter::Create(const std::string& path) {
     Close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
-    if (fd_ >= 0) path_ = path;
-    return fd_ >= 0;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
+    return Opened(fd, path);
 }
 
 bool KifuWriter::Append(const std::string& path) {
     Close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd_ >= 0) path_ = path;
-    return fd_ >= 0;
+    return Opened(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC), path);
+}
+
+bool KifuWriter::Opened(int fd, const std::string& path) {
+    if (fd < 0) return false;
+    std::lock_guard lock(mutex_);
+    fd_ = fd;
+    path_ = path;
+    return true;
 }
 
 bool KifuWriter::Write(const std::string& line) {
@@ -193,12 +223,20 @@ bool KifuWriter::Write(const std::string& line) {
 }
 
 void KifuWriter::Sync() {
-    if (fd_ >= 0) ::fdatasync(fd_);
+    {
+        std::lock_guard lock(mutex_);
+        if (fd_ < 0) return;
+        wanted_ = true;
+    }
+    wake_.notify_one();
 }
 
 void KifuWriter::Close() {
-    Sync();
-    if (fd_ >= 0) ::close(fd_);
+    std::unique_lock lock(mutex_);
+    if (fd_ < 0) return;
+    synced_.wait(lock, [this] { return !syncing_ && !wanted_; });
+    ::fdatasync(fd_);
+    ::close(fd_);
     fd_ = -1;
 }
 

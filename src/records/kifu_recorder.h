@@ -1,9 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "core/com_decider.h"
 #include "core/com_level.h"
@@ -77,26 +80,38 @@ class RecordingTable final : public ForwardingTable {
 // The month as the deal left it, for the record.
 KifuDeal DealOf(const Game& game, ComLevel level);
 
-// Appends lines to one record file, each on disk before the call returns.
+// Appends lines to one record file. A written line survives a kill at once; waiting for
+// the disk, so that it survives a power cut too, is done on a thread of its own, and the
+// game never waits for it.
 class KifuWriter {
   public:
-    KifuWriter() = default;
+    KifuWriter();
     KifuWriter(const KifuWriter&) = delete;
     KifuWriter& operator=(const KifuWriter&) = delete;
     ~KifuWriter();
     // Creates the file (failing if it exists) or opens an existing one for appending.
     bool Create(const std::string& path);
     bool Append(const std::string& path);
-    // Written lines survive a kill at once; Sync waits until they survive a power cut.
     bool Write(const std::string& line);
+    // Asks for what is written to be put on the disk; returns at once.
     void Sync();
+    // Waits for the disk, then closes.
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
     const std::string& Path() const { return path_; }
 
   private:
+    bool Opened(int fd, const std::string& path);
+    void SyncLoop();
     int fd_ = -1;
     std::string path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable synced_;
+    bool wanted_ = false;
+    bool syncing_ = false;
+    bool stop_ = false;
+    std::thread syncer_;
 };
 
 // Records the games played behind one table into the records folder: wraps the game's
