@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
 #include <optional>
 
@@ -23,7 +24,9 @@
 #include "ui/game_controller.h"
 #include "ui/game_menu.h"
 #include "ui/help_viewer.h"
+#include "ui/kifu_call.h"
 #include "ui/kifu_resume_offer.h"
+#include "ui/kifu_window.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
 #include "ui/record_room.h"
@@ -67,6 +70,14 @@ int main(int argc, char** argv) {
     hana::ConnectMenuCommands(form, game, settings);
     hana::InstallHelpViewer(&form);
     hana::SetRecordRoomHandler([&] { hana::set_RecordRoom(game, &form); });
+    // 振り返り: from the options menu, the records room and the game result.
+    hana::SetKifuHandler([&game](QWidget* parent) { hana::KifuWindowShow(game, parent); });
+    {
+        auto* review = new QAction(QStringLiteral("振り返り(&V)..."), form.menus[1]);
+        form.menus[1]->insertAction(form.RecordRoomItem, review);
+        QObject::connect(review, &QAction::triggered, &form,
+                         [&form] { hana::KifuCall(&form); });
+    }
 
     // ---- The game behind the table: clicks, the sage button, and the game menu with its
     // confirmations in front of the new game, the resume and the guarded close.

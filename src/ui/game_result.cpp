@@ -1,4 +1,5 @@
 #include "ui/game_result.h"
+#include "ui/kifu_call.h"
 
 #include "ui/dialog_frame.h"
 #include "ui/fonts.h"
@@ -42,6 +43,17 @@ GameResult::GameResult(const GameResultSheet& sheet, QWidget* parent) : QDialog(
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(NominalFont(kGothic, 11, false));
     ControlMove(Command2, 110, 25, 130, 90);
+
+    // The game just ended can be looked back on at once, over this window.
+    if (KifuHandlerSet()) {
+        ControlMove(Command1, 60, 25, 10, 90);
+        ControlMove(Command2, 110, 25, 75, 90);
+        auto* review = new QPushButton(QStringLiteral("振り返る"), this);
+        review->setObjectName(QStringLiteral("Command3"));
+        review->setFont(NominalFont(kGothic, 11, false));
+        ControlMove(review, 85, 25, 190, 90);
+        connect(review, &QPushButton::clicked, this, [this] { KifuCall(this); });
+    }
 
     connect(Command1, &QPushButton::clicked, this, [this] {
         recordRoom_ = false;

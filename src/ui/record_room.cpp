@@ -1,4 +1,5 @@
 #include "ui/record_room.h"
+#include "ui/kifu_call.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -121,6 +122,15 @@ RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoo
     close->setFont(NominalFont(kGothic, kFontA, false));
     close->setAutoDefault(false);
     ControlMove(close, 75, 25, 300, 400);
+
+    if (KifuHandlerSet()) {
+        auto* review = new QPushButton(QStringLiteral("振り返り"), this);
+        review->setObjectName(QStringLiteral("Command3"));
+        review->setFont(NominalFont(kGothic, kFontA, false));
+        review->setAutoDefault(false);
+        ControlMove(review, 75, 25, 100, 400);
+        connect(review, &QPushButton::clicked, this, [this] { KifuCall(this); });
+    }
 
     connect(erase, &QPushButton::clicked, this, &RecordRoom::EraseClick);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
