@@ -93,11 +93,11 @@ inline Game PlayRecordedGame(const std::string& folder, std::uint64_t seed,
             SageCanButtonClick(game, ports);
             continue;
         }
-        int slots[kTefudaSlots];
+        int filled[kTefudaSlots];
         int n = 0;
         for (int s = 0; s < kTefudaSlots; ++s)
-            if (game.Players[0].Tefuda[s] != kNoFuda) slots[n++] = s;
-        const int slot = slots[R(human.coin, n)];
+            if (game.Players[0].Tefuda[s] != kNoFuda) filled[n++] = s;
+        const int slot = filled[R(human.coin, n)];
         recorder.HumanPlay(slot);
         MyFudaPlay(game, ports, slot);
         ++played;
