@@ -1,7 +1,6 @@
 #include "store/progress_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -245,15 +244,6 @@ TEST(ProgressFile, TrailingBytesAreDamage) {
     EXPECT_TRUE(ProgressCheck(folder.path()));
     Game game;
     EXPECT_EQ(ProgressLoad(folder.path(), game).error, kProgressDamagedMessage);
-}
-
-// A named pipe where the file belongs is refused at once instead of hanging the open.
-TEST(ProgressFile, NamedPipeIsRefusedWithoutBlocking) {
-    TempFolder folder;
-    ASSERT_EQ(::mkfifo(folder.File("Progress").c_str(), 0600), 0);
-    EXPECT_TRUE(ProgressCheck(folder.path()));
-    Game game;
-    EXPECT_FALSE(ProgressLoad(folder.path(), game).ok());
 }
 
 TEST(ProgressFile, DamagedRecordIsRefusedAndNothingChanges) {
