@@ -57,7 +57,10 @@ int main(int argc, char** argv) {
     const hana::StartUpPlace place = hana::ThisProgramPlace();
     hana::InstanceLock lock(hana::InstanceLockPath(place.dataFolder));
     hana::QtStartUpDialogs startUpDialogs;
-    if (!hana::StartUp(game, form, lock, place, startUpDialogs)) return 0;
+    if (const hana::StartUpResult started = hana::StartUp(game, form, lock, place, startUpDialogs);
+        !started) {
+        return started.exitCode;
+    }
     const auto fileError = [&form](const std::string& message) {
         hana::FileErrorBox(&form, message);
     };
@@ -111,6 +114,6 @@ int main(int argc, char** argv) {
                      [&offer] { hana::ContinueSavedGameRecord(offer); });
     // A game the last run lost to a kill is offered once the table is up.
     QTimer::singleShot(0, &form, [&offer] { hana::OfferKilledGame(offer); });
-    hana::EndGameOnSessionEnd(app, gameMenu);
+    hana::EndGameOnSessionEnd(app, gameMenu, controller);
     return app.exec();
 }

@@ -20,12 +20,21 @@ GameController::GameController(Game& game, Table& table, SettingsStore& settings
 
 void GameController::Connect(Form1& form) {
     form_ = &form;
-    // A single click plays with one-click play, a double click without.
+    // A single click plays with one-click play, a double click without; the hook hears of
+    // every click on a hand card, played or not.
     connect(&form, &Form1::TefudaClicked, this, [this](int slot) {
-        if (game_.OneClickPlay) HumanPlay(slot);
+        if (game_.OneClickPlay) {
+            HumanPlay(slot);
+        } else if (humanMove_) {
+            humanMove_();
+        }
     });
     connect(&form, &Form1::TefudaDoubleClicked, this, [this](int slot) {
-        if (!game_.OneClickPlay) HumanPlay(slot);
+        if (!game_.OneClickPlay) {
+            HumanPlay(slot);
+        } else if (humanMove_) {
+            humanMove_();
+        }
     });
     // A key counts as whichever click the click setting asks for.
     connect(&form, &Form1::TefudaKeyPlayed, this, &GameController::HumanPlay);
@@ -54,6 +63,7 @@ void GameController::Played(const std::function<void()>& play) {
 }
 
 void GameController::HumanPlay(int slot) {
+    if (humanMove_) humanMove_();
     // The record learns of the card only when the rules will play it.
     const bool plays = game_.GameState == kStatePlaying && slot >= 0 && slot < kTefudaSlots &&
                        game_.Players[0].Tefuda[slot] != kNoFuda;
@@ -62,6 +72,7 @@ void GameController::HumanPlay(int slot) {
 }
 
 void GameController::SageStop() {
+    if (humanMove_) humanMove_();
     const bool stops = game_.GameState == kStatePlaying && game_.SageFlag && game_.SagePlayer == 0;
     if (stops && recorder_ != nullptr) recorder_->HumanSageStop();
     SageCanButtonClick(game_, ports_);

@@ -40,6 +40,8 @@ class GameController : public QObject {
     void HumanPlay(int slot);
     // "下げの取消".
     void SageStop();
+    // Called before a hand card or "下げの取消" reaches the rules.
+    void SetHumanMoveHook(std::function<void()> hook) { humanMove_ = std::move(hook); }
 
   private:
     // The field cards the pointed hand card would take, marked on the human's turn only.
@@ -53,6 +55,7 @@ class GameController : public QObject {
     ClockRandom clock_;
     GameMonthSteps steps_;
     Ports ports_;
+    std::function<void()> humanMove_;
 };
 
 }  // namespace hana
