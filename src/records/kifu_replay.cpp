@@ -11,6 +11,7 @@
 #include "play/game_month_steps.h"
 #include "play/my_fuda_play.h"
 #include "play/sage.h"
+#include "records/kifu_recorder.h"
 
 namespace hana {
 
@@ -234,15 +235,7 @@ class Replayer {
 
   private:
     KifuDeal Actual(const std::array<ComLevel, kPlayers>& levels) const {
-        KifuDeal d;
-        d.month = game.TukiNo;
-        d.oya = game.OyaPlayer;
-        for (int p = 0; p < kPlayers; ++p) {
-            d.hands[p] = game.Players[p].Tefuda;
-            d.scores[p] = game.Players[p].Score;
-        }
-        d.field = game.BafudaCode;
-        d.pile = game.YamafudaCode;
+        KifuDeal d = DealOf(game, ComLevel::Normal);
         d.levels = levels;
         return d;
     }
