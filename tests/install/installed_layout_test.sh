@@ -35,6 +35,12 @@ grep -qx "Exec=sumoraki" "$desktop" || fail "the desktop entry runs another prog
 grep -qx "Categories=Game;CardGame;" "$desktop" || fail "categories"
 grep -qx "Name\[ja\]=すもらき" "$desktop" || fail "Japanese name"
 
+# No address is named unless the packager gives one (the build's default gives none).
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+if grep -q "://" "$desktop" "$metainfo"; then fail "an address nobody gave: $(grep "://" "$desktop" "$metainfo")"; fi
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" || fail "project licence"
+grep -q "<metadata_license>CC0-1.0</metadata_license>" "$metainfo" || fail "metadata licence"
+
 skipped=()
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
