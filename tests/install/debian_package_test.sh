@@ -6,9 +6,9 @@ set -euo pipefail
 build="$1"
 fail() { echo "FAIL: $*"; exit 1; }
 
-for tool in lintian dpkg-shlibdeps dpkg-deb; do
+for tool in lintian dpkg-shlibdeps dpkg-deb file; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (./test.sh installs lintian and dpkg-dev)"
+        echo "SKIP: $tool is not installed (./test.sh installs lintian, dpkg-dev and file)"
         exit 77
     fi
 done
