@@ -19,7 +19,7 @@ if [ "$mode" = all ]; then
     packages+=(
         libgtest-dev libgmock-dev libbenchmark-dev
         clang libclang-rt-14-dev
-        desktop-file-utils appstream
+        desktop-file-utils appstream lintian dpkg-dev file
     )
 fi
 

@@ -16,6 +16,7 @@
 #include "store/data_folder.h"
 #include "store/file_records.h"
 #include "store/file_settings.h"
+#include "ui/app_icon.h"
 #include "ui/com_level_control.h"
 #include "ui/file_error_box.h"
 #include "ui/file_ports.h"
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     const int scale = hana::TableScaleApply(
         hana::DataPlaceChoose(programFolder, hana::UserDataFolder()).folder);
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.sumoraki.Sumoraki"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sumoraki.sumoraki"));
+    QApplication::setWindowIcon(hana::AppIcon());
     hana::TableScaleCheck(scale, argv);
     hana::InstallFonts();
     hana::InstallJapanese(app);

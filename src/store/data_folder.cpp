@@ -13,7 +13,7 @@
 // The build gives the path for its install directories; other builds of these sources (the
 // fuzzers) get the usual layout.
 #ifndef SUMORAKI_BIN_TO_DATA
-#define SUMORAKI_BIN_TO_DATA "../share/sumoraki"
+#define SUMORAKI_BIN_TO_DATA "../share/games/sumoraki"
 #endif
 
 namespace hana {

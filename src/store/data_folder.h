@@ -18,7 +18,8 @@ struct DataPlace {
 };
 
 // The folder of the help document and the supplied Rule of an installed program
-// (share/sumoraki beside the binary folder).
+// (share/games/sumoraki beside the binary folder). It is never a player's data folder,
+// whatever the prefix: an install or a reinstall cannot touch a player's files.
 std::string InstalledDataFolder(const std::string& programFolder);
 
 // The user's data folder for this game ($XDG_DATA_HOME/sumoraki, by default

@@ -3,19 +3,21 @@
 # AppStream metadata checked by their validators (skipped, with a note, when absent).
 set -euo pipefail
 build="$1"
-id=org.sumoraki.Sumoraki
+id=org.sumoraki.sumoraki
 fail() { echo "FAIL: $*"; exit 1; }
 
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/sumoraki share/sumoraki/Rule "share/sumoraki/すもらき.hlp" \
-    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"; do
+for file in bin/sumoraki share/games/sumoraki/Rule "share/games/sumoraki/すもらき.hlp" \
+    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+    share/man/man6/sumoraki.6.gz share/doc/sumoraki/copyright; do
     [ -f "$prefix/$file" ] || fail "missing $file"
 done
 [ -x "$prefix/bin/sumoraki" ] || fail "bin/sumoraki is not executable"
-cmp -s "$prefix/share/sumoraki/Rule" "$(dirname "$0")/../../assets/Rule" ||
+[ ! -e "$prefix/games" ] || fail "the plain install put something in games/"
+cmp -s "$prefix/share/games/sumoraki/Rule" "$(dirname "$0")/../../assets/Rule" ||
     fail "the installed Rule is not the supplied one"
 
 # Each icon is a PNG of its folder's size (width and height from the IHDR chunk).
@@ -33,6 +35,12 @@ grep -qx "Exec=sumoraki" "$desktop" || fail "the desktop entry runs another prog
 grep -qx "Categories=Game;CardGame;" "$desktop" || fail "categories"
 grep -qx "Name\[ja\]=すもらき" "$desktop" || fail "Japanese name"
 
+# No address is named unless the packager gives one (the build's default gives none).
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+if grep -q "://" "$desktop" "$metainfo"; then fail "an address nobody gave: $(grep "://" "$desktop" "$metainfo")"; fi
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" || fail "project licence"
+grep -q "<metadata_license>CC0-1.0</metadata_license>" "$metainfo" || fail "metadata licence"
+
 skipped=()
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
@@ -40,8 +48,13 @@ else
     skipped+=(desktop-file-validate)
 fi
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
+    # Pedantic: not even a note.
+    appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
         fail "appstreamcli validate"
+    if appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" |
+        grep -q '^[EWIP]:'; then
+        fail "appstreamcli has notes on the metadata"
+    fi
 else
     skipped+=(appstreamcli)
 fi

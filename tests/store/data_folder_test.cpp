@@ -38,12 +38,29 @@ struct Installed {
 
 using test::EnvSet;
 
-TEST(DataFolder, InstalledDataFolderIsShareBesideBin) {
-    EXPECT_EQ(InstalledDataFolder("/usr/bin"), "/usr/share/sumoraki");
-    EXPECT_EQ(InstalledDataFolder("/opt/x/bin"), "/opt/x/share/sumoraki");
+TEST(DataFolder, InstalledDataFolderIsTheGamesShareBesideTheProgramFolder) {
+    EXPECT_EQ(InstalledDataFolder("/usr/bin"), "/usr/share/games/sumoraki");
+    EXPECT_EQ(InstalledDataFolder("/usr/games"), "/usr/share/games/sumoraki");  // Debian's
+    EXPECT_EQ(InstalledDataFolder("/opt/x/bin"), "/opt/x/share/games/sumoraki");
 }
 
-// The permission bits decide even for root, who the system lets write anywhere.
+// Installed with --prefix ~/.local, whose data folder is the player's XDG_DATA_HOME by
+// default or by setting: the shipped files and the player's files must still lie apart, or
+// the next install writes the shipped Rule over the player's.
+TEST(DataFolder, ShippedFilesNeverShareThePlayersFolder) {
+    test::TempFolder home;
+    const std::string bin = home.File(".local/bin");
+    EnvSet homeEnv("HOME", home.path());
+    for (const std::string& xdg : {std::string(), home.File(".local/share")}) {
+        EnvSet env("XDG_DATA_HOME", xdg);
+        const std::string player = UserDataFolder();
+        ASSERT_EQ(player, home.File(".local/share/sumoraki"));
+        const std::string shipped = InstalledDataFolder(bin);
+        EXPECT_NE(fs::path(player).lexically_normal(), fs::path(shipped).lexically_normal());
+        EXPECT_FALSE(shipped.starts_with(player + "/")) << shipped;
+    }
+}
+
 TEST(DataFolder, FolderWritableFollowsThePermissionBits) {
     test::TempFolder folder;
     EXPECT_TRUE(FolderWritable(folder.path()));

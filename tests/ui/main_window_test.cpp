@@ -10,6 +10,7 @@
 #include "core/settings_port.h"
 #include "modal.h"
 #include "pixels.h"
+#include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/menu_commands.h"
@@ -190,6 +191,32 @@ class MainWindowTest : public QObject {
         QCOMPARE(hand[0][0].toInt(), 4);
         QCOMPARE(field.size(), 1);
         QCOMPARE(field[0][0].toInt(), 13);
+    }
+
+    // The window manager picks the icon's size itself: every size the menus have is there,
+    // and the small ones show one upright card, not the fan that blurs at 16 px.
+    void iconInEverySizeAndOneCardWhenSmall() {
+        const QIcon icon = AppIcon();
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+        }
+        for (const int size : {16, 48, 256}) {
+            const QImage image = icon.pixmap(size, size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QRect drawn;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    if (qAlpha(image.pixel(x, y)) > 0) drawn |= QRect(x, y, 1, 1);
+                }
+            }
+            const double aspect = double(drawn.width()) / drawn.height();
+            if (size <= 48) {
+                QVERIFY2(aspect > 0.6 && aspect < 0.85, qPrintable(QString::number(aspect)));
+            } else {
+                QVERIFY2(aspect > 0.85, qPrintable(QString::number(aspect)));  // the fan
+            }
+        }
     }
 };
 
