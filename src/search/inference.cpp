@@ -64,10 +64,10 @@ HistoryModel::HistoryModel(const SeatView& view, const SeatPolicies& policies)
             if (g.Players[p].Tefuda[s] == kHiddenFuda) hidden_[p] |= 1u << s;
         teyaku_[p] = g.TeyakuFlags[p];
     }
+    // Only seat 0 of the scratch game is ever dealt a hand.
+    for (PlayerRecord& rec : scratch_.Players) rec.Tefuda.fill(kNoFuda);
     if (g.Log.Incomplete()) return;
     usable_ = Replay(view);
-    scratch_ = Game{};
-    scratch_.CardPriority = g.CardPriority;
 }
 
 bool HistoryModel::Replay(const SeatView& view) {

@@ -14,6 +14,7 @@
 #include "search/search.h"
 #include "search/strong_decider.h"
 #include "support/month_game.h"
+#include "support/redealt.h"
 #include "teyaku/teyaku_check.h"
 
 namespace hana {
@@ -38,24 +39,6 @@ Game PlayedWithHistory(unsigned seed, int turns) {
     return game;
 }
 
-// The hidden cards dealt again among the hidden places: the view and the history stay.
-Game Redealt(const Game& game, int seat, unsigned seed) {
-    Game other = game;
-    std::vector<FudaCode*> hidden;
-    for (int p = 0; p < kPlayers; ++p) {
-        if (p == seat) continue;
-        for (FudaCode& card : other.Players[p].Tefuda)
-            if (card != kNoFuda && !(other.Players[p].TeyakuShown & FudaBit(card)))
-                hidden.push_back(&card);
-    }
-    for (int i = 0; i < other.YamaCount; ++i) hidden.push_back(&other.YamafudaCode[i]);
-    std::vector<FudaCode> cards;
-    for (FudaCode* slot : hidden) cards.push_back(*slot);
-    std::shuffle(cards.begin(), cards.end(), std::mt19937(seed));
-    for (std::size_t i = 0; i < hidden.size(); ++i) *hidden[i] = cards[i];
-    return other;
-}
-
 constexpr SeatPolicies kAllRule{SeatPolicy::Rule, SeatPolicy::Rule, SeatPolicy::Rule};
 
 // The decision depends on the view and the history alone, with every part of the search at
@@ -74,7 +57,7 @@ TEST(Inference, HiddenCardsDealtAnotherWayChangeNothingWithHistory) {
         const int first = strong.TefudaChoice(a, seat);
         ASSERT_GE(first, 0);
         for (unsigned again : {31u, 32u}) {
-            const Game other = Redealt(game, seat, again);
+            const Game other = test::Redealt(game, seat, again);
             ASSERT_EQ(CardPlaces(other), "");
             ASSERT_TRUE(SameView(SeatViewOf(game, seat), SeatViewOf(other, seat)));
             StrongDecider strongOther(params);
