@@ -29,6 +29,27 @@ void BM_Playout(benchmark::State& state) {
 }
 BENCHMARK(BM_Playout);
 
+// The same with the seat looking ahead at each of its later choices on the deal.
+void BM_PlayoutLookahead(benchmark::State& state) {
+    const Game game = Position(1, 0);
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Playout(game, 0, SeatDecision{}, 0, ++seed, true));
+    }
+}
+BENCHMARK(BM_PlayoutLookahead)->Unit(benchmark::kMicrosecond);
+
+// One deal drawn as the history makes it likely, halfway through a month in which every
+// seat played by the cascade.
+void BM_SampleDealGiven(benchmark::State& state) {
+    const SeatView view = SeatViewOf(Position(3, 9), 0);
+    const SeatPolicies rule{SeatPolicy::Rule, SeatPolicy::Rule, SeatPolicy::Rule};
+    const HistoryModel model(view, rule);
+    std::uint64_t seed = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(SampleDealGiven(view, model, ++seed));
+}
+BENCHMARK(BM_SampleDealGiven)->Unit(benchmark::kMicrosecond);
+
 // A hand decision at the default limits, early in the month and halfway through.
 void BM_DefaultDecision(benchmark::State& state) {
     const int turns = static_cast<int>(state.range(0));

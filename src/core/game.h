@@ -75,6 +75,9 @@ struct Game {
     std::int16_t SagePlayer = 0;
     std::int16_t GameState = 0;
     std::int16_t ChosenBafuda = 0;
+    // The hand slot whose card is on its way to the field while its player chooses between
+    // two field cards of its month, -1 otherwise: a hand may hold two cards of that month.
+    std::int16_t TefudaPlaySlot = -1;
     std::array<std::array<bool, kTeyakuKinds>, kPlayers> TeyakuFlags{};
     std::array<std::string, kPlayers> SanbonMonth{};
     std::array<std::int16_t, kDeckSize + 1> CardPriority{};  // positions 1..48; [0] unused

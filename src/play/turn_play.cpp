@@ -115,7 +115,9 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour, ComD
             const int s2 = match.slot[1];
             FrameTwo(table, s1, s2, colour);
             if (player == 0) table.FudaFrame(CardBox::Tefuda(0, slot), colour, 2);
+            game.TefudaPlaySlot = static_cast<std::int16_t>(slot);
             const int c = BafudaChoice(game, table, com, player, slot, card, s1, s2);
+            game.TefudaPlaySlot = -1;
             const BafudaMatch taken{1, {c}};
             Capture(game, player, card, taken, 1);
             handSlot = kNoFuda;

@@ -12,20 +12,32 @@
 #include "play/sage.h"
 #include "play/turn_play.h"
 #include "search/search_random.h"
+#include "teyaku/teyaku_settle.h"
 
 namespace hana {
 
 namespace {
 
 // Every seat the rule-based player; the first field choice may be forced to a candidate.
+// The searching seat may look ahead instead: its later hand cards and sage answers are
+// each the best of its candidates played out on this same deal.
 class PlayoutDecider final : public ComDecider {
   public:
     int forced = -1;
-    int TefudaChoice(Game& game, int player) override { return ComTefudaChoice(game, player); }
+    int lookahead = -1;
+    std::uint64_t seed = 0;
+
+    int TefudaChoice(Game& game, int player) override {
+        // The cascade runs either way: it keeps the computer players' plans up to date.
+        const int rule = ComTefudaChoice(game, player);
+        if (player != lookahead || rule < 0) return rule;
+        return BestOf(game, player, SeatDecision{});
+    }
     int BafudaChoice(const Game& game, int, int, FudaCode, int s1, int s2) override {
         return Take(game, s1, s2);
     }
     bool SageChoice(const Game& game, int player, Random& random) override {
+        if (player == lookahead) return BestOf(game, player, {SeatDecision::Kind::Sage}) == 1;
         return rule_.SageChoice(game, player, random);
     }
     int Take(const Game& game, int s1, int s2) {
@@ -36,6 +48,20 @@ class PlayoutDecider final : public ComDecider {
     }
 
   private:
+    int BestOf(const Game& game, int player, const SeatDecision& decision) {
+        int slots[kTefudaSlots];
+        const int k = Candidates(game, player, decision, slots);
+        int best = slots[0];
+        int bestValue = 0;
+        for (int c = 0; c < k; ++c) {
+            const int v = Playout(game, player, decision, slots[c], seed);
+            if (c == 0 || v > bestValue) {
+                best = slots[c];
+                bestValue = v;
+            }
+        }
+        return best;
+    }
     RuleDecider rule_;
 };
 
@@ -60,11 +86,16 @@ class PlayoutTable final : public SilentTable {
     PlayoutDecider& decider_;
 };
 
-class NoMonthSteps final : public MonthSteps {
+// Only the blow-out can happen within a month; it takes the teyaku payments back.
+class PlayoutMonthSteps final : public MonthSteps {
   public:
+    explicit PlayoutMonthSteps(Table& table) : table_(table) {}
     void TeyakuStart(Game&) override {}
     void ComOyaPlay(Game&) override {}
-    void TeyakuFukikesi(Game&) override {}
+    void TeyakuFukikesi(Game& game) override { hana::TeyakuFukikesi(game, table_); }
+
+  private:
+    Table& table_;
 };
 
 // The rest of a turn cycle from `next`, and whole cycles after it, as the table's turn
@@ -85,7 +116,25 @@ void PlayOn(Game& game, Ports& ports, int next) {
     }
 }
 
-void AfterTurn(Game& game, Ports& ports, int player) {
+// A computer dealer's opening turns, before the human's first: the seats up to the last
+// play on with no dekiyaku step, as the month start plays them.
+bool OpeningTurn(const Game& game, int player) {
+    if (player == 0 || game.OyaPlayer == 0 || player < game.OyaPlayer) return false;
+    for (FudaCode card : game.Players[0].Tefuda)
+        if (card == kNoFuda) return false;
+    return true;
+}
+
+void AfterTurn(Game& game, Ports& ports, int player, bool opening) {
+    if (opening) {
+        for (int next = player + 1; next < kPlayers; ++next) {
+            const int slot = DeciderOf(ports.com).TefudaChoice(game, next);
+            if (slot < 0) return;
+            TurnPlay(game, ports.table, next, slot, ports.com);
+        }
+        PlayOn(game, ports, 0);
+        return;
+    }
     if (SageStep(game, ports, player)) return;
     if (game.YamaCount == 0) {
         MonthEnd(game, ports, game.SageFlag ? 7 : 1, game.SagePlayer, -1);
@@ -117,22 +166,32 @@ int Candidates(const Game& game, int seat, const SeatDecision& decision,
     return 0;
 }
 
-int Playout(Game game, int seat, const SeatDecision& decision, int candidate,
-            std::uint64_t seed) {
+int Playout(const Game& game, int seat, const SeatDecision& decision, int candidate,
+            std::uint64_t seed, bool lookahead) {
+    return PlayoutGame(game, seat, decision, candidate, seed, lookahead).Players[seat].Score -
+           game.Players[seat].Score;
+}
+
+Game PlayoutGame(Game game, int seat, const SeatDecision& decision, int candidate,
+                 std::uint64_t seed, bool lookahead) {
     SearchRandom random(seed);
     PlayoutDecider decider;
+    if (lookahead) {
+        decider.lookahead = seat;
+        decider.seed = SearchMix(seed);
+    }
     PlayoutTable table(game, random, decider);
     MemorySettings settings;
-    NoMonthSteps steps;
+    PlayoutMonthSteps steps(table);
     NoRecords records;
     Ports ports{table, random, settings, steps, records, &decider};
     game.DisplayWait = 0;
-    const int before = game.Players[seat].Score;
+    const bool opening = OpeningTurn(game, seat);
 
     switch (decision.kind) {
         case SeatDecision::Kind::Tefuda:
             TurnPlay(game, table, seat, candidate, &decider);
-            AfterTurn(game, ports, seat);
+            AfterTurn(game, ports, seat, opening);
             break;
         case SeatDecision::Kind::Bafuda:
             decider.forced = candidate;
@@ -143,7 +202,7 @@ int Playout(Game game, int seat, const SeatDecision& decision, int candidate,
                 game.YamafudaCode[game.YamaCount++] = decision.card;
                 YamafudaPlay(game, table, seat, PlayerColor(seat), &decider);
             }
-            AfterTurn(game, ports, seat);
+            AfterTurn(game, ports, seat, opening);
             break;
         case SeatDecision::Kind::Sage:
             if (candidate) {
@@ -154,7 +213,7 @@ int Playout(Game game, int seat, const SeatDecision& decision, int candidate,
             }
             break;
     }
-    return game.Players[seat].Score - before;
+    return game;
 }
 
 }  // namespace hana

@@ -24,7 +24,14 @@ int Candidates(const Game& game, int seat, const SeatDecision& decision, int out
 
 // Plays a complete game state from the decision, answered with `candidate`, to the month's
 // end with the rule-based player in every seat, on a silent table and with chance drawn
-// from `seed`. Returns the seat's score change over the rest of the month.
-int Playout(Game game, int seat, const SeatDecision& decision, int candidate, std::uint64_t seed);
+// from `seed`. Returns the seat's score change over the rest of the month. With
+// `lookahead` the seat's own later choices are each the best of its candidates, every one
+// played out so on this deal.
+int Playout(const Game& game, int seat, const SeatDecision& decision, int candidate,
+            std::uint64_t seed, bool lookahead = false);
+
+// The same playout's game as the month's end left it.
+Game PlayoutGame(Game game, int seat, const SeatDecision& decision, int candidate,
+                 std::uint64_t seed, bool lookahead = false);
 
 }  // namespace hana

@@ -1,6 +1,7 @@
 #include "search/search.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 
 #include "search/search_random.h"
@@ -38,6 +39,23 @@ Paired PairedDiff(const std::vector<int>& a, const std::vector<int>& b, int n) {
 
 }  // namespace
 
+int StandingWeight(int tuki, int weight) {
+    if (tuki >= 12) return weight;
+    if (tuki == 11) return weight / 2;
+    return 0;
+}
+
+int PlayoutValue(const Game& start, const Game& end, int seat, int weight) {
+    int value = end.Players[seat].Score - start.Players[seat].Score;
+    if (weight == 0) return value;
+    int top = end.Players[0].Score;
+    for (const PlayerRecord& rec : end.Players) top = std::max<int>(top, rec.Score);
+    if (end.Players[seat].Score != top) return value;
+    int ties = 0;
+    for (const PlayerRecord& rec : end.Players) ties += rec.Score == top;
+    return value + weight / ties;
+}
+
 SearchResult Search(const SeatView& view, const SeatDecision& decision,
                     const SearchParams& params) {
     SearchResult result;
@@ -60,15 +78,20 @@ SearchResult Search(const SeatView& view, const SeatDecision& decision,
     std::vector<double> sums(k, 0.0);
     int liveCount = k;
     std::uint64_t seeds = params.seed;
+    const int standing = StandingWeight(view.game.TukiNo, params.standingWeight);
+    const HistoryModel model(view, params.inference ? params.policies : SeatPolicies{});
 
     int n = 0;
     while (n < params.maxDeals && liveCount > 1) {
         std::uint64_t dealState = SearchMix(seeds);
         const std::uint64_t drawSeed = SearchMix(seeds);
-        const Game deal = SampleDeal(view, dealState);
+        const Game deal = params.inference ? SampleDealGiven(view, model, dealState)
+                                           : SampleDeal(view, dealState);
         for (int c = 0; c < k; ++c) {
             if (!alive[c]) continue;
-            const int v = Playout(deal, view.seat, decision, slots[c], drawSeed);
+            const int v = PlayoutValue(
+                deal, PlayoutGame(deal, view.seat, decision, slots[c], drawSeed, params.lookahead),
+                view.seat, standing);
             values[c].push_back(v);
             sums[c] += v;
             ++result.playouts;

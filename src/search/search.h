@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "search/inference.h"
 #include "search/playout.h"
 #include "search/seat_view.h"
 
@@ -20,11 +21,31 @@ struct SearchParams {
     int minDeals = 24;
     // Set from outside to stop at once with the best so far (the program is ending).
     const std::atomic<bool>* cancel = nullptr;
+    // How the other seats are known to choose; unknown seats are held only to the teyaku.
+    SeatPolicies policies{};
+    // Sample the hidden cards as the month's history makes them likely (off: uniformly).
+    bool inference = true;
+    // The seat's own later choices in a playout are looked ahead on the sampled deal
+    // (off: the cascade plays them).
+    bool lookahead = true;
+    // In the last months a playout also counts first place at the game's end, worth this
+    // much in the score's unit (12 to the kan); 0 counts kan alone.
+    int standingWeight = 60;
 };
+
+// What first place adds to a playout's value in month `tuki`: all of it in the last month,
+// half in the one before, where a month still remains to turn it round.
+int StandingWeight(int tuki, int weight);
+
+// A playout's value to `seat`: its score change, and in the last months its share of first
+// place as the scores then stand.
+int PlayoutValue(const Game& start, const Game& end, int seat, int weight);
 
 // The default for a computer seat in the window: about 200 ms, never much more.
 inline SearchParams DefaultSearchParams(std::uint64_t seed) {
-    return SearchParams{seed, 4000, 0.2, 24, nullptr};
+    SearchParams params;
+    params.seed = seed;
+    return params;
 }
 
 struct SearchResult {

@@ -48,7 +48,15 @@ SeatDecision BafudaDecisionOf(const Game& game, int seat, int s1, int s2) {
         decision.card = view.inPlay;
         return decision;
     }
-    // Still in the hand: the seat's card of the two field cards' month.
+    // Still in the hand: the card being played, which the rules name while the seat
+    // chooses; else the seat's only card of the two field cards' month.
+    const int playing = game.TefudaPlaySlot;
+    if (playing >= 0 && playing < kTefudaSlots &&
+        SameMonth(game.Players[seat].Tefuda[playing], game.BafudaCode[s1])) {
+        decision.handSlot = playing;
+        decision.card = game.Players[seat].Tefuda[playing];
+        return decision;
+    }
     for (int slot = 0; slot < kTefudaSlots; ++slot) {
         const FudaCode card = game.Players[seat].Tefuda[slot];
         if (SameMonth(card, game.BafudaCode[s1])) {

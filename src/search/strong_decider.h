@@ -12,6 +12,8 @@ namespace hana {
 class StrongDecider final : public ComDecider {
   public:
     explicit StrongDecider(SearchParams params) : params_(params) {}
+    // How the other seats choose, as far as the table knows it (their levels).
+    void SetPolicies(const SeatPolicies& policies) { params_.policies = policies; }
     int TefudaChoice(Game& game, int player) override;
     int BafudaChoice(const Game& game, int player, int handSlot, FudaCode card, int s1,
                      int s2) override;

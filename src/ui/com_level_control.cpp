@@ -155,6 +155,12 @@ void ComLevelControl::Hint() {
     const auto moment = std::tuple(game_.TukiNo, game_.YamaCount, game_.GameState);
     // The same fair view as a computer seat's, for seat 0, and the same time.
     SearchParams params = DefaultSearchParams(ClockSeed());
+    // Both computer seats play the level in force; a searching one follows no known policy.
+    const ComLevel level = decider_.Level();
+    const SeatPolicy computers = level == ComLevel::Normal ? SeatPolicy::Rule
+                                 : level == ComLevel::Easy ? SeatPolicy::Easy
+                                                           : SeatPolicy::Unknown;
+    params.policies = {SeatPolicy::Unknown, computers, computers};
     const HintAnswer hint = [&] {
         HintAnswer answer;
         SeatDecision decision;

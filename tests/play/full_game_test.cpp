@@ -3,13 +3,8 @@
 #include <array>
 #include <string>
 
-#include "com/card_priority.h"
-#include "core/new_game.h"
-#include "core/ports.h"
-#include "play/game_month_steps.h"
-#include "play/my_fuda_play.h"
 #include "support/fake_table.h"
-#include "support/steady_random.h"
+#include "support/whole_game.h"
 
 namespace hana {
 namespace {
@@ -69,32 +64,9 @@ class GameTable : public test::FakeTable {
 };
 
 TEST(FullGame, TwelveMonthsFromNewGameToTheResultWithTheCardsAlwaysInPlace) {
-    Game game;
-    game.PlayerNames = {"あなた", "助三郎", "格之進"};
-    CardPriorityMake(game);
-    game.GameState = kStateNoGame;
+    Game game = test::BeforeNewGame();
     GameTable table(game);
-    table.oyaKimeClicks = {2};
-    test::SteadyRandom random{20260101};
-    MemorySettings settings;
-    GameMonthSteps steps;
-    NoRecords records;
-    Ports ports{table, random, settings, steps, records};
-    steps.ports = &ports;
-
-    NewGame(game, ports);
-    int clicks = 0;
-    while (game.GameState == kStatePlaying && clicks < 12 * 8) {
-        // Vary the hand card: the k-th card still held, k running with the clicks.
-        int held[kTefudaSlots];
-        int n = 0;
-        for (int s = 0; s < kTefudaSlots; ++s) {
-            if (game.Players[0].Tefuda[s] != kNoFuda) held[n++] = s;
-        }
-        ASSERT_GT(n, 0) << "month " << game.TukiNo;
-        MyFudaPlay(game, ports, held[clicks % n]);
-        ++clicks;
-    }
+    test::PlayWholeGame(game, table, 20260101);
     EXPECT_EQ(game.GameState, kStateNoGame);
     EXPECT_EQ(game.TukiNo, 13);
     EXPECT_EQ(table.monthResults.size(), 12u);

@@ -3,14 +3,9 @@
 #include <bit>
 #include <string>
 
-#include "com/card_priority.h"
 #include "core/card_array.h"
-#include "core/new_game.h"
-#include "core/ports.h"
-#include "play/game_month_steps.h"
-#include "play/my_fuda_play.h"
 #include "support/fake_table.h"
-#include "support/steady_random.h"
+#include "support/whole_game.h"
 
 namespace hana {
 namespace {
@@ -155,28 +150,9 @@ class LoggedTable : public test::FakeTable {
 TEST(MonthLog, ReplayingTheLogGivesTheCardsAsPlayLeftThem) {
     int teyaku = 0, dekiyaku = 0, sages = 0;
     for (unsigned seed : {20260101u, 7u, 4242u}) {
-        Game game;
-        game.PlayerNames = {"あなた", "助三郎", "格之進"};
-        CardPriorityMake(game);
-        game.GameState = kStateNoGame;
+        Game game = test::BeforeNewGame();
         LoggedTable table(game);
-        table.oyaKimeClicks = {2};
-        test::SteadyRandom random{seed};
-        MemorySettings settings;
-        GameMonthSteps steps;
-        NoRecords records;
-        Ports ports{table, random, settings, steps, records};
-        steps.ports = &ports;
-
-        NewGame(game, ports);
-        for (int clicks = 0; game.GameState == kStatePlaying && clicks < 12 * 8; ++clicks) {
-            int held[kTefudaSlots];
-            int n = 0;
-            for (int s = 0; s < kTefudaSlots; ++s)
-                if (game.Players[0].Tefuda[s] != kNoFuda) held[n++] = s;
-            ASSERT_GT(n, 0);
-            MyFudaPlay(game, ports, held[clicks % n]);
-        }
+        test::PlayWholeGame(game, table, seed);
         EXPECT_EQ(table.months, 12) << seed;
         EXPECT_GT(table.checks, 12 * 10) << seed;
         teyaku += table.replay.teyaku;

@@ -15,6 +15,7 @@
 #include "search/strong_decider.h"
 #include "core/invariants.h"
 #include "support/played_month.h"
+#include "support/redealt.h"
 
 namespace hana {
 namespace {
@@ -23,25 +24,6 @@ namespace {
 // player.
 Game DealtMonth(unsigned seed, int turns) {
     return test::RulePlayedMonth(seed, turns, 3);
-}
-
-// The same position with the cards `seat` cannot see dealt again in another order.
-Game Redealt(const Game& game, int seat, unsigned seed) {
-    Game other = game;
-    std::vector<FudaCode*> hidden;
-    for (int p = 0; p < kPlayers; ++p) {
-        if (p == seat) continue;
-        for (FudaCode& card : other.Players[p].Tefuda)
-            if (card != kNoFuda && !(other.Players[p].TeyakuShown & FudaBit(card)))
-                hidden.push_back(&card);
-    }
-    for (int i = 0; i < other.YamaCount; ++i) hidden.push_back(&other.YamafudaCode[i]);
-    std::vector<FudaCode> cards;
-    for (FudaCode* slot : hidden) cards.push_back(*slot);
-    std::mt19937 shuffle(seed);
-    std::shuffle(cards.begin(), cards.end(), shuffle);
-    for (std::size_t i = 0; i < hidden.size(); ++i) *hidden[i] = cards[i];
-    return other;
 }
 
 SearchParams Budget(int deals) {
@@ -68,7 +50,7 @@ TEST(Search, HiddenCardsDealtAnotherWayChangeNothing) {
         const int first = Search(view, SeatDecision{}, Budget(60)).choice;
         ASSERT_GE(first, 0);
         for (unsigned again = 10; again < 15; ++again) {
-            const Game other = Redealt(game, seat, again);
+            const Game other = test::Redealt(game, seat, again);
             ASSERT_TRUE(CardPlaces(other).empty());
             const SeatView otherView = SeatViewOf(other, seat);
             EXPECT_TRUE(SameView(view, otherView)) << "seed " << seed;

@@ -8,7 +8,8 @@
 // with normal in that same seat, every other seat normal, the seat rotated over the three
 // positions; "--match strong" measures easy on the same deals too. A strong seat searches
 // a fixed number of deals per decision (--budget, default 300) unless --clock gives it the
-// window's time limit.
+// window's time limit. --no-inference, --no-lookahead and --standing W (0: kan alone)
+// switch the strong seat's parts, for measuring what each gains.
 #include "selfplay/match.h"
 
 #include <algorithm>
@@ -97,7 +98,21 @@ struct Options {
     std::uint64_t seed = 1;
     int budget = 300;
     bool clock = false;
+    // What a strong seat uses, each part of it switchable for measuring what it gains.
+    bool inference = true;
+    bool lookahead = true;
+    int standing = SearchParams{}.standingWeight;
 };
+
+// What a strong seat may know of the others: the computer levels are public.
+SeatPolicies PoliciesOf(const std::array<Level, kPlayers>& levels) {
+    SeatPolicies policies{};
+    for (int p = 0; p < kPlayers; ++p) {
+        if (levels[p] == Level::Normal) policies[p] = SeatPolicy::Rule;
+        if (levels[p] == Level::Easy) policies[p] = SeatPolicy::Easy;
+    }
+    return policies;
+}
 
 // One seat's player for one game, with what it needs kept alive.
 struct Player {
@@ -105,7 +120,8 @@ struct Player {
     std::unique_ptr<ComDecider> decider;
 };
 
-Player MakePlayer(Level level, const Options& options, std::uint64_t seed, Times* times) {
+Player MakePlayer(Level level, const Options& options, std::uint64_t seed, Times* times,
+                  const SeatPolicies& policies) {
     Player player;
     player.chance = std::make_unique<SeededRandom>(seed);
     switch (level) {
@@ -123,7 +139,11 @@ Player MakePlayer(Level level, const Options& options, std::uint64_t seed, Times
                 params.maxDeals = options.budget;
                 params.seconds = 0;
             }
+            params.inference = options.inference;
+            params.lookahead = options.lookahead;
+            params.standingWeight = options.standing;
             auto strong = std::make_unique<StrongDecider>(params);
+            strong->SetPolicies(policies);
             if (times) {
                 strong->onDecision = &Times::Record;
                 strong->context = times;
@@ -144,7 +164,7 @@ std::array<int, kPlayers> PlayWith(const std::array<Level, kPlayers>& levels,
     RuleDecider rule;
     std::uint64_t mix = options.seed * 0xD1B54A32D192ED03ull + static_cast<std::uint64_t>(game);
     for (int p = 0; p < kPlayers; ++p) {
-        players[p] = MakePlayer(levels[p], options, SplitMix(mix), times);
+        players[p] = MakePlayer(levels[p], options, SplitMix(mix), times, PoliciesOf(levels));
         seats.seat[p] = players[p].decider ? players[p].decider.get() : &rule;
         seats.chance[p] = players[p].chance.get();
     }
@@ -280,6 +300,7 @@ int Usage() {
                  "[--budget D | --clock]\n"
                  "       selfplay --match strong|easy [--deals N] [--seed S] [--first D] "
                  "[--budget D | --clock]\n"
+                 "strong seat: [--no-inference] [--no-lookahead] [--standing W]\n"
                  "levels: easy, normal, strong; seat 0 may be random\n");
     return 2;
 }
@@ -327,6 +348,12 @@ int MatchMain(int argc, char** argv) {
             options.budget = std::atoi(argv[++i]);
         } else if (!std::strcmp(arg, "--clock")) {
             options.clock = true;
+        } else if (!std::strcmp(arg, "--no-inference")) {
+            options.inference = false;
+        } else if (!std::strcmp(arg, "--no-lookahead")) {
+            options.lookahead = false;
+        } else if (!std::strcmp(arg, "--standing") && hasValue) {
+            options.standing = std::atoi(argv[++i]);
         } else if (!std::strcmp(arg, "--quiet")) {
         } else {
             return Usage();
