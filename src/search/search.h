@@ -24,10 +24,13 @@ struct SearchParams {
     // How the other seats are known to choose; unknown seats are held only to the teyaku.
     SeatPolicies policies{};
     // Sample the hidden cards as the month's history makes them likely (off: uniformly).
-    bool inference = true;
+    // Off by default: measured so far it gains nothing the match can tell from chance and
+    // makes the slowest decisions slower.
+    bool inference = false;
     // The seat's own later choices in a playout are looked ahead on the sampled deal
-    // (off: the cascade plays them).
-    bool lookahead = true;
+    // (off: the cascade plays them). Off by default for the same reason, at five to ten
+    // times the cost of a playout.
+    bool lookahead = false;
     // In the last months a playout also counts first place at the game's end, worth this
     // much in the score's unit (12 to the kan); 0 counts kan alone.
     int standingWeight = 60;

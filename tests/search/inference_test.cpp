@@ -51,6 +51,8 @@ TEST(Inference, HiddenCardsDealtAnotherWayChangeNothingWithHistory) {
         params.maxDeals = 24;
         params.seconds = 0;
         params.policies = kAllRule;
+        params.inference = true;
+        params.lookahead = true;
         StrongDecider strong(params);
         strong.SetPolicies(kAllRule);
         Game a = game;

@@ -8,8 +8,8 @@
 // with normal in that same seat, every other seat normal, the seat rotated over the three
 // positions; "--match strong" measures easy on the same deals too. A strong seat searches
 // a fixed number of deals per decision (--budget, default 300) unless --clock gives it the
-// window's time limit. --no-inference, --no-lookahead and --standing W (0: kan alone)
-// switch the strong seat's parts, for measuring what each gains.
+// window's time limit. --inference, --lookahead (off by default) and --standing W (0: kan
+// alone) switch the strong seat's parts, for measuring what each gains.
 #include "selfplay/match.h"
 
 #include <algorithm>
@@ -99,8 +99,8 @@ struct Options {
     int budget = 300;
     bool clock = false;
     // What a strong seat uses, each part of it switchable for measuring what it gains.
-    bool inference = true;
-    bool lookahead = true;
+    bool inference = SearchParams{}.inference;
+    bool lookahead = SearchParams{}.lookahead;
     int standing = SearchParams{}.standingWeight;
 };
 
@@ -300,7 +300,7 @@ int Usage() {
                  "[--budget D | --clock]\n"
                  "       selfplay --match strong|easy [--deals N] [--seed S] [--first D] "
                  "[--budget D | --clock]\n"
-                 "strong seat: [--no-inference] [--no-lookahead] [--standing W]\n"
+                 "strong seat: [--inference] [--lookahead] [--standing W]\n"
                  "levels: easy, normal, strong; seat 0 may be random\n");
     return 2;
 }
@@ -348,10 +348,10 @@ int MatchMain(int argc, char** argv) {
             options.budget = std::atoi(argv[++i]);
         } else if (!std::strcmp(arg, "--clock")) {
             options.clock = true;
-        } else if (!std::strcmp(arg, "--no-inference")) {
-            options.inference = false;
-        } else if (!std::strcmp(arg, "--no-lookahead")) {
-            options.lookahead = false;
+        } else if (!std::strcmp(arg, "--inference")) {
+            options.inference = true;
+        } else if (!std::strcmp(arg, "--lookahead")) {
+            options.lookahead = true;
         } else if (!std::strcmp(arg, "--standing") && hasValue) {
             options.standing = std::atoi(argv[++i]);
         } else if (!std::strcmp(arg, "--quiet")) {
