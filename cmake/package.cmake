@@ -5,7 +5,8 @@ set(CPACK_PACKAGE_CONTACT "Sumoraki developers <sumoraki@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "three-player hanafuda (hachi-hachi) card game")
 set(CPACK_PACKAGE_DESCRIPTION
     "Sumoraki is hanafuda in the traditional hachi-hachi (88) style for three players:\n\
-you against two computer players over twelve months. All text in the game is Japanese.")
+you against two computer players over twelve months. The game speaks Japanese by\n\
+default and English when chosen in its options.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

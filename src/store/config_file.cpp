@@ -34,6 +34,8 @@ void ApplyLine(ConfigRecord& record, std::string_view key, std::string_view valu
     } else if (key == "hover") {
         if (value == "on") record.hoverMark = true;
         if (value == "off") record.hoverMark = false;
+    } else if (key == "lang") {
+        if (auto language = LanguageParse(value)) record.language = *language;
     } else if (key == "scale") {
         if (value == "auto") {
             record.scalePercent = 0;
@@ -57,6 +59,8 @@ std::string ConfigEncode(const ConfigRecord& record) {
     text += record.hoverMark ? "on" : "off";
     text += "\nscale=";
     text += record.scalePercent == 0 ? std::string("auto") : std::to_string(record.scalePercent);
+    text += "\nlang=";
+    text += LanguageCode(record.language);
     text += "\n";
     return text;
 }

@@ -1,4 +1,5 @@
 #include "store/file_bytes.h"
+#include "lang/tr.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,9 +16,10 @@ namespace hana {
 namespace {
 
 std::string WriteFailure(const std::string& path) {
-    return "ファイル「" + std::filesystem::path(path).filename().string() +
-           "」に書き込めませんでした。\n"
-           "フォルダへの書き込みが許可されていないか、ディスクに空きがありません。";
+    return Arg(Tr("FileError",
+                  "ファイル「%1」に書き込めませんでした。\n"
+                  "フォルダへの書き込みが許可されていないか、ディスクに空きがありません。"),
+               {std::filesystem::path(path).filename().string()});
 }
 
 std::string FileName(const std::string& path) {
@@ -25,8 +27,8 @@ std::string FileName(const std::string& path) {
 }
 
 std::string ReadOnlyFailure(const std::string& path) {
-    return "ファイル「" + FileName(path) +
-           "」は書き込みが許可されていないため、書き込めませんでした。";
+    return Arg(Tr("FileError", "ファイル「%1」は書き込みが許可されていないため、書き込めませんでした。"),
+               {FileName(path)});
 }
 
 // The file a write lands in: a symbolic link is followed to its end, so that the link
@@ -199,8 +201,8 @@ FileResult FileErase(const std::string& path) {
     std::error_code ec;
     if (target) std::filesystem::remove(*target, ec);
     if (!target || ec) {
-        return {"ファイル「" + std::filesystem::path(path).filename().string() +
-                "」を消去できませんでした。"};
+        return {Arg(Tr("FileError", "ファイル「%1」を消去できませんでした。"),
+                    {std::filesystem::path(path).filename().string()})};
     }
     return {};
 }

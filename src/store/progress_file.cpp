@@ -6,6 +6,7 @@
 #include "core/cards.h"
 #include "core/invariants.h"
 #include "store/cp932.h"
+#include "lang/tr.h"
 
 namespace hana {
 
@@ -238,13 +239,13 @@ FileResult ProgressSave(const std::string& appPath, const Game& game) {
 
 ProgressLoadResult ProgressLoad(const std::string& appPath, Game& game) {
     const auto bytes = FileRead(DataFilePath(appPath, kProgressFile));
-    if (!bytes) return {kProgressUnreadableMessage, {}};
+    if (!bytes) return {Tr("FileError", kProgressUnreadableMessage), {}};
     return ProgressLoadBytes(*bytes, game);
 }
 
 ProgressLoadResult ProgressLoadBytes(std::span<const std::uint8_t> bytes, Game& game) {
     const auto record = ProgressDecode(bytes);
-    if (!record || !ProgressFault(*record).empty()) return {kProgressDamagedMessage, {}};
+    if (!record || !ProgressFault(*record).empty()) return {Tr("FileError", kProgressDamagedMessage), {}};
     return {{}, ProgressApply(*record, game)};
 }
 
@@ -252,7 +253,7 @@ FileResult ProgressClear(const std::string& appPath) {
     const std::string path = DataFilePath(appPath, kProgressFile);
     if (FileMissing(path)) return {};
     auto bytes = FileRead(path);
-    if (!bytes) return {std::string("ファイル「") + kProgressFile + "」を読み込めませんでした。"};
+    if (!bytes) return {Arg(Tr("FileError", "ファイル「%1」を読み込めませんでした。"), {kProgressFile})};
     // A file shorter than the record already reads as holding no saved game.
     if (bytes->size() < kProgressRecordSize) return {};
     PutInt16(*bytes, 0, 0);

@@ -1,5 +1,6 @@
 #include "ui/ba_hyouzi.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +11,7 @@
 namespace hana {
 
 BaHyouzi::BaHyouzi(const QString& baName, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("場の状態"));
+    setWindowTitle(QCoreApplication::translate("BaHyouzi", "場の状態"));
     FixDialog(this, 230, 115);
 
     // This window keeps its font sizes exactly as scaled, fractions included.
@@ -20,7 +21,7 @@ BaHyouzi::BaHyouzi(const QString& baName, QWidget* parent) : QDialog(parent) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ControlMove(label, 177, 25, 20, 15);
 
-    check_ = new QCheckBox(QStringLiteral("今後、このウインドウは表示しない"), this);
+    check_ = new QCheckBox(QCoreApplication::translate("BaHyouzi", "今後、このウインドウは表示しない"), this);
     check_->setObjectName(QStringLiteral("Check1"));
     check_->setFont(NominalFont(kGothic, 10, false, true));
     ControlMove(check_, 210, 25, 15, 45);

@@ -1,5 +1,6 @@
 #include "ui/com_level_control.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -76,9 +77,9 @@ ComLevelControl::ComLevelControl(Form1& form, QtTable& table, const Game& game)
 
     // Under the options menu, after the display speed.
     QMenu* options = form.menus[1];
-    auto* levels = new QMenu(QStringLiteral("相手の強さ(&L)"), options);
-    const std::array<QString, 3> names{QStringLiteral("やさしい(&E)"),
-                                       QStringLiteral("ふつう(&N)"), QStringLiteral("強い(&S)")};
+    auto* levels = new QMenu(QCoreApplication::translate("ComLevelControl", "相手の強さ(&L)"), options);
+    const std::array<QString, 3> names{QCoreApplication::translate("ComLevelControl", "やさしい(&E)"),
+                                       QCoreApplication::translate("ComLevelControl", "ふつう(&N)"), QCoreApplication::translate("ComLevelControl", "強い(&S)")};
     for (int i = 0; i < 3; ++i) {
         QAction* item = levels->addAction(names[i]);
         item->setCheckable(true);
@@ -95,7 +96,7 @@ ComLevelControl::ComLevelControl(Form1& form, QtTable& table, const Game& game)
 
     // In the game menu before "終了"; the key works while the menus are shut for a turn.
     QMenu* gameMenu = form.menus[0];
-    hintItem = new QAction(QStringLiteral("ヒント(&T)\tH"), gameMenu);
+    hintItem = new QAction(QCoreApplication::translate("ComLevelControl", "ヒント(&T)\tH"), gameMenu);
     const QList<QAction*> gameItems = gameMenu->actions();
     const int quit = gameItems.indexOf(form.QuitItem);
     QAction* beforeQuit = quit > 0 ? gameItems[quit - 1] : form.QuitItem;
@@ -177,18 +178,18 @@ void ComLevelControl::Hint() {
         case SeatDecision::Kind::Tefuda:
             if (game_.GameState != kStatePlaying) return;  // the moment has passed
             table_.FudaFrame(CardBox::Tefuda(0, hint.choice), kHintColor, 2);
-            ShowTip(form_.myTefudas[hint.choice], QStringLiteral("ヒント：この札を出す"));
+            ShowTip(form_.myTefudas[hint.choice], QCoreApplication::translate("ComLevelControl", "ヒント：この札を出す"));
             break;
         case SeatDecision::Kind::Bafuda:
             if (game_.GameState != kStateChooseField) return;
             table_.FudaFrame(CardBox::Bafuda(hint.choice), kHintColor, 3);
-            ShowTip(form_.Bafuda[hint.choice], QStringLiteral("ヒント：この札を取る"));
+            ShowTip(form_.Bafuda[hint.choice], QCoreApplication::translate("ComLevelControl", "ヒント：この札を取る"));
             break;
         case SeatDecision::Kind::Sage:
             if (sageBox_ == nullptr) return;
             sageBox_->setInformativeText(hint.choice == 1
-                                             ? QStringLiteral("ヒント：下げる（はい）")
-                                             : QStringLiteral("ヒント：止める（いいえ）"));
+                                             ? QCoreApplication::translate("ComLevelControl", "ヒント：下げる（はい）")
+                                             : QCoreApplication::translate("ComLevelControl", "ヒント：止める（いいえ）"));
             break;
     }
 }

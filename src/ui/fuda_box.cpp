@@ -1,5 +1,6 @@
 #include "ui/fuda_box.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -95,7 +96,7 @@ void FudaBox::SetSpoken(const QString& content) {
 }
 
 void FudaBox::Announce() {
-    const QString name = spoken_.isEmpty() ? place_ : place_ + QStringLiteral("：") + spoken_;
+    const QString name = spoken_.isEmpty() ? place_ : place_ + QCoreApplication::translate("FudaBox", "：") + spoken_;
     if (name == accessibleName()) return;
     setAccessibleName(name);
     QAccessibleEvent changed(this, QAccessible::NameChanged);

@@ -1,5 +1,6 @@
 #include "ui/sokudo.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,14 +26,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double
 
 Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
     : QDialog(parent), game_(game), settings_(settings) {
-    setWindowTitle(QStringLiteral("表示速度の設定"));
+    setWindowTitle(QCoreApplication::translate("Sokudo", "表示速度の設定"));
     FixDialog(this, 260, 130);
 
-    ControlMove(MakeLabel(this, "Label1", QStringLiteral("表示速度"), 11, Qt::AlignLeft), 75, 25,
+    ControlMove(MakeLabel(this, "Label1", QCoreApplication::translate("Sokudo", "表示速度"), 11, Qt::AlignLeft), 75, 25,
                 100, 10);
-    ControlMove(MakeLabel(this, "Label2(0)", QStringLiteral("速"), 12, Qt::AlignLeft), 25, 15, 0,
+    ControlMove(MakeLabel(this, "Label2(0)", QCoreApplication::translate("Sokudo", "速"), 12, Qt::AlignLeft), 25, 15, 0,
                 37);
-    ControlMove(MakeLabel(this, "Label2(1)", QStringLiteral("遅"), 12, Qt::AlignLeft), 25, 15, 235,
+    ControlMove(MakeLabel(this, "Label2(1)", QCoreApplication::translate("Sokudo", "遅"), 12, Qt::AlignLeft), 25, 15, 235,
                 37);
 
     bar_ = new QScrollBar(Qt::Horizontal, this);
@@ -54,7 +55,7 @@ Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
     ok->setFont(NominalFont(kGothic, 10, false));
     ok->setDefault(true);  // Enter means "O,K.", wherever the focus is
     ControlMove(ok, 65, 25, 40, 85);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("Sokudo", "キャンセル"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setFont(NominalFont(kGothic, 10, false));
     ControlMove(cancel, 90, 25, 120, 85);

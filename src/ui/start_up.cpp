@@ -1,14 +1,13 @@
 #include "ui/start_up.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
-#include <QTranslator>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -27,6 +26,7 @@
 #include "store/rule_file.h"
 #include "ui/form1.h"
 #include "ui/text.h"
+#include "lang/tr.h"
 
 namespace hana {
 
@@ -45,22 +45,8 @@ std::string AppPathOf(std::string folder) {
 constexpr const char* kDataFiles[] = {kProgressFile, kRuleFile, kRecordFile, kConfigFile};
 
 void RuleMissing(StartUpDialogs& dialogs) {
-    dialogs.Message("エラー", kRuleMissingMessage, BoxIcon::None);
+    dialogs.Message(Tr("Box", "エラー"), Tr("FileError", kRuleMissingMessage), BoxIcon::None);
 }
-
-}  // namespace
-
-bool InstallJapanese(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QApplication::installTranslator(translator);
-}
-
-namespace {
 
 [[noreturn]] void FatalShow(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
@@ -72,7 +58,11 @@ namespace {
 }  // namespace
 
 void FatalBox(std::string_view message) {
-    const QString text = Text(message);
+    // The rules name the procedure after a fixed word; the word follows the language.
+    QString text = Text(message);
+    const QString prefix = QStringLiteral("エラー発生");
+    if (text.startsWith(prefix))
+        text.replace(0, prefix.size(), QCoreApplication::translate("StartUp", "エラー発生"));
     QCoreApplication* app = QCoreApplication::instance();
     if (app != nullptr && QThread::currentThread() != app->thread()) {
         // A box belongs to the window thread. A search thread hands the message over and
@@ -92,9 +82,9 @@ void QtStartUpDialogs::Message(const std::string& title, const std::string& text
 
 std::string QtStartUpDialogs::AskName() {
     QInputDialog box;
-    box.setWindowTitle(QStringLiteral("名前の入力"));
+    box.setWindowTitle(QCoreApplication::translate("StartUp", "名前の入力"));
     box.setLabelText(
-        QStringLiteral("ゲーム中に使用する名前を、漢字５文字以内で入力してください。\n"
+        QCoreApplication::translate("StartUp", "ゲーム中に使用する名前を、漢字５文字以内で入力してください。\n"
                        "ここで入力する名前は、後で変更できないので、"
                        "良く考えた方がいいです。"));
     box.setTextValue(QString());
@@ -152,26 +142,26 @@ std::optional<std::string> NameEntry(StartUpDialogs& dialogs) {
             case NameProblem::Empty:
                 break;
             case NameProblem::TooLong:
-                dialogs.Message("注意", "５文字以内で入力してください。", BoxIcon::Stop);
+                dialogs.Message(Tr("Box", "注意"), Tr("StartUp", "５文字以内で入力してください。"), BoxIcon::Stop);
                 break;
             case NameProblem::Reserved:
-                dialogs.Message("謝罪",
-                                "申し訳ありませんが、「助三郎」｢格之進」は使えません。\n"
-                                "これらは、コンピュータプレイヤーの名前として既に使われています。",
+                dialogs.Message(Tr("Box", "謝罪"),
+                                Tr("StartUp", "申し訳ありませんが、「助三郎」｢格之進」は使えません。\n"
+                                "これらは、コンピュータプレイヤーの名前として既に使われています。"),
                                 BoxIcon::Stop);
                 break;
             case NameProblem::Control:
                 // The settings file keeps the name as a line: a line end would cut it.
-                dialogs.Message("注意",
-                                "この名前には、改行やタブなどの制御文字が含まれています。\n"
-                                "別の文字で入力してください。",
+                dialogs.Message(Tr("Box", "注意"),
+                                Tr("StartUp", "この名前には、改行やタブなどの制御文字が含まれています。\n"
+                                "別の文字で入力してください。"),
                                 BoxIcon::Stop);
                 break;
             case NameProblem::NotEncodable:
                 // The settings file could not give such a name back unchanged.
-                dialogs.Message("注意",
-                                "この名前には、使えない文字が含まれています。\n"
-                                "別の文字で入力してください。",
+                dialogs.Message(Tr("Box", "注意"),
+                                Tr("StartUp", "この名前には、使えない文字が含まれています。\n"
+                                "別の文字で入力してください。"),
                                 BoxIcon::Stop);
                 break;
         }
@@ -181,25 +171,25 @@ std::optional<std::string> NameEntry(StartUpDialogs& dialogs) {
 bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& place,
              StartUpDialogs& dialogs) {
     if (!ScreenLargeEnough(place.screenWidth, place.screenHeight)) {
-        dialogs.Message("謝罪",
-                        "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください",
+        dialogs.Message(Tr("Box", "謝罪"),
+                        Tr("StartUp", "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください"),
                         BoxIcon::None);
         return false;
     }
     // Nothing is written anywhere else when the data folder cannot be made.
     if (const FileResult made = DataFolderMake(place.dataFolder); !made.ok()) {
-        dialogs.Message("エラー", made.error, BoxIcon::Stop);
+        dialogs.Message(Tr("Box", "エラー"), made.error, BoxIcon::Stop);
         return false;
     }
     if (!lock.TryLock()) {
-        dialogs.Message("注意", "すもらき for Win は複数起動できません。", BoxIcon::None);
+        dialogs.Message(Tr("Box", "注意"), Tr("StartUp", "すもらき for Win は複数起動できません。"), BoxIcon::None);
         return false;
     }
     game.AppPath = AppPathOf(place.dataFolder);
     ReplaceLeftoversRemove(game.AppPath, kDataFiles);
     if (const FileResult copied = SuppliedRuleCopy({place.dataFolder, place.suppliedRule});
         !copied.ok()) {
-        dialogs.Message("エラー", copied.error, BoxIcon::Stop);
+        dialogs.Message(Tr("Box", "エラー"), copied.error, BoxIcon::Stop);
         return false;
     }
 
@@ -225,12 +215,12 @@ bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& pl
         // A name that cannot be stored is asked again at the next start; this run goes on.
         FileResult written = PlayerNameWrite(game.AppPath, *name);
         if (written.ok() && *firstRun) written = FirstRunClear(game.AppPath);
-        if (!written.ok()) dialogs.Message("エラー", written.error, BoxIcon::Stop);
+        if (!written.ok()) dialogs.Message(Tr("Box", "エラー"), written.error, BoxIcon::Stop);
     } else {
         game.PlayerNames[0] = storedName;
     }
-    game.PlayerNames[1] = "助三郎";
-    game.PlayerNames[2] = "格之進";
+    game.PlayerNames[1] = Tr("Player", "助三郎");
+    game.PlayerNames[2] = Tr("Player", "格之進");
 
     // A saved game that cannot be read stays offered, so that resuming says why.
     form.ResumeItem->setEnabled(ProgressCheck(game.AppPath));

@@ -10,7 +10,7 @@ prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/sumoraki share/sumoraki/Rule "share/sumoraki/すもらき.hlp" \
+for file in bin/sumoraki share/sumoraki/Rule "share/sumoraki/すもらき.hlp" share/sumoraki/sumoraki_en.hlp \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"; do
     [ -f "$prefix/$file" ] || fail "missing $file"
 done
