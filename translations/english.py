@@ -16,7 +16,7 @@ def ctx(name, pairs):
         E[(name, source)] = text
 
 
-ctx("BaHyouzi", {"場の状態": "Field level", "今後、このウインドウは表示しない": "Do not show this window again"})
+ctx("BaHyouzi", {"「%1」": "\u201c%1\u201d", "場の状態": "Field level", "今後、このウインドウは表示しない": "Do not show this window again"})
 ctx("Box", {"エラー": "Error", "注意": "Caution", "謝罪": "Sorry"})
 ctx("FileErrorBox", {"エラー": "Error"})
 ctx("Card", {
@@ -89,7 +89,7 @@ ctx("GameMenu", {
         "A game is in progress.\nChoose Yes to save this game and quit.\n"
         "Choose No to quit without saving.",
 })
-ctx("GameResult", {"このゲームの結果": "Result of this game", "記録室を見る": "Records room"})
+ctx("GameResult", {"このゲームの結果": "Result of this game", "記録室を見る": "Records"})
 ctx("HelpViewer", {
     "すもらき ヘルプ": "Sumoraki Help", "目次": "Contents", "◀ 戻る": "◀ Back", "進む ▶": "Forward ▶",
     "検索": "Search", "探したい言葉（例：四光）": "A word to find (e.g. Shiko)", "エラー": "Error",
@@ -113,15 +113,17 @@ ctx("Message", {
         "blown out.",
     "手役の吹き消し": "Teyaku blown out",
 })
-ctx("Month", {"%1月": "Month %1", "終了": "End", "１月": "Month 1"})
-ctx("MonthResult", {
+ctx("Month", {"終了": "End", "１月": "Jan", "0月": "–", "1月": "Jan", "2月": "Feb", "3月": "Mar",
+               "4月": "Apr", "5月": "May", "6月": "Jun", "7月": "Jul", "8月": "Aug", "9月": "Sep",
+               "10月": "Oct", "11月": "Nov", "12月": "Dec"})
+ctx("MonthResult", {"%1、%2": "%1, %2", 
     "月の結果": "Month result", "取札点数": "Card points", "出来役": "Yaku",
     "今月の得点": "This month", "ここまでの合計": "Total so far", "ヘルプ": "Help",
     "次の月": "Next month", "ゲーム終了": "End game",
 })
 ctx("OyaKime", {
     "親決め": "Choosing the dealer",
-    "親決めを行います。札を一枚選んでください。": "Choosing the dealer. Please pick one card.",
+    "親決めを行います。札を一枚選んでください。": "Pick a card to choose the dealer.",
     "親決めの札%1": "Dealer card %1",
 })
 ctx("Player", {"助三郎": "Sukesaburo", "格之進": "Kakunoshin"})
@@ -175,7 +177,7 @@ ctx("StartUp", {
 })
 ctx("TeyakuKoukai", {"手役": "Teyaku", "合計": "Total", "ヘルプ": "Help", "%1、%2": "%1, %2",
                      "手役の合計、%1": "Teyaku total, %1"})
-ctx("VerInfo", {"バージョン情報": "About Sumoraki", "すもらき for Win   Ver1.0": "Sumoraki for Win   Ver1.0"})
+ctx("VerInfo", {"バージョン情報": "About Sumoraki", "すもらき for Win   Ver1.0": "Sumoraki   Ver1.0"})
 
 YAKU = {
     "五光": ("Goko", "all five lights"),

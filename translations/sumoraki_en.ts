@@ -11,6 +11,10 @@
         <source>今後、このウインドウは表示しない</source>
         <translation>Do not show this window again</translation>
     </message>
+    <message>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Box</name>
@@ -421,7 +425,7 @@ Choose No to quit without saving.</translation>
     </message>
     <message>
         <source>記録室を見る</source>
-        <translation>Records room</translation>
+        <translation>Records</translation>
     </message>
 </context>
 <context>
@@ -529,16 +533,64 @@ Choose No to quit without saving.</translation>
 <context>
     <name>Month</name>
     <message>
-        <source>%1月</source>
-        <translation>Month %1</translation>
-    </message>
-    <message>
         <source>終了</source>
         <translation>End</translation>
     </message>
     <message>
         <source>１月</source>
-        <translation>Month 1</translation>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>0月</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation>Dec</translation>
     </message>
 </context>
 <context>
@@ -575,6 +627,10 @@ Choose No to quit without saving.</translation>
         <source>ゲーム終了</source>
         <translation>End game</translation>
     </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>OyaKime</name>
@@ -584,7 +640,7 @@ Choose No to quit without saving.</translation>
     </message>
     <message>
         <source>親決めを行います。札を一枚選んでください。</source>
-        <translation>Choosing the dealer. Please pick one card.</translation>
+        <translation>Pick a card to choose the dealer.</translation>
     </message>
     <message>
         <source>親決めの札%1</source>
@@ -904,7 +960,7 @@ must be at least 1024*768</translation>
     </message>
     <message>
         <source>すもらき for Win   Ver1.0</source>
-        <translation>Sumoraki for Win   Ver1.0</translation>
+        <translation>Sumoraki   Ver1.0</translation>
     </message>
 </context>
 <context>

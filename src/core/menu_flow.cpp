@@ -3,6 +3,7 @@
 #include "core/kan_text.h"
 #include "core/month_start.h"
 #include "core/table_clear.h"
+#include "core/tuki_text.h"
 #include "lang/tr.h"
 
 namespace hana {
@@ -45,7 +46,7 @@ bool SavedGameResume(Game& game, Table& table, MenuDialogs& dialogs, ProgressFil
     }
     table.SetSageCanButtonEnabled(false);
     table.SetOyaMarkVisible(game.OyaPlayer, true);
-    table.SetTukiHyouzi(Arg(Tr("Month", "%1月"), {std::to_string(game.TukiNo)}));
+    table.SetTukiHyouzi(TukiText(game.TukiNo));
     table.SetProgressResult(ScoreLine(game));
     table.BafudaDraw();
     table.TefudaDraw();

@@ -6,6 +6,7 @@
 #include "core/card_array.h"
 #include "core/kan_text.h"
 #include "core/table_clear.h"
+#include "core/tuki_text.h"
 #include "lang/tr.h"
 
 namespace hana {
@@ -31,7 +32,7 @@ void NextMonth(Game& game, Ports& ports, MonthEndFlag endFlag) {
     table.SetMainWindowEnabled(false);
     for (int p = 0; p < kPlayers; ++p) table.SetOyaMarkVisible(p, false);
     table.SetOyaMarkVisible(game.OyaPlayer, true);
-    table.SetTukiHyouzi(Arg(Tr("Month", "%1月"), {std::to_string(game.TukiNo)}));
+    table.SetTukiHyouzi(TukiText(game.TukiNo));
     table.SetProgressResult(ScoreLine(game));
 
     Deck deck{};

@@ -1,7 +1,7 @@
 #include "core/table_clear.h"
 
 #include "core/kan_text.h"
-#include "lang/tr.h"
+#include "core/tuki_text.h"
 
 namespace hana {
 
@@ -20,7 +20,7 @@ void TableClear(const Game& game, Table& table) {
     Game zeroed;
     zeroed.PlayerNames = game.PlayerNames;
     table.SetProgressResult(ScoreLine(zeroed));
-    table.SetTukiHyouzi(Arg(Tr("Month", "%1月"), {"0"}));
+    table.SetTukiHyouzi(TukiText(0));
     table.SetOddslabel(0, "");
     table.SetOddslabel(1, "");
 }

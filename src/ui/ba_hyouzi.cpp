@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/dialog_frame.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 
 namespace hana {
@@ -15,7 +16,7 @@ BaHyouzi::BaHyouzi(const QString& baName, QWidget* parent) : QDialog(parent) {
     FixDialog(this, 230, 115);
 
     // This window keeps its font sizes exactly as scaled, fractions included.
-    auto* label = new QLabel(QStringLiteral("「") + baName + QStringLiteral("」"), this);
+    auto* label = new QLabel(QCoreApplication::translate("BaHyouzi", "「%1」").arg(baName), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setFont(NominalFont(kMincho, 14, true, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -32,6 +33,7 @@ BaHyouzi::BaHyouzi(const QString& baName, QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
     ControlMove(ok, 90, 30, 70, 75);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    EnglishOpenColumn(this, 190, 40);
 }
 
 bool BaHyouzi::DoNotShowAgain() const {

@@ -13,8 +13,11 @@
 #include <algorithm>
 
 #include "core/kan_text.h"
+#include "core/tuki_text.h"
 #include "ui/card_sheet.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
+#include "ui/text.h"
 
 namespace hana {
 
@@ -61,6 +64,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QCoreApplication::translate("Form1", "すもらき"));
     BuildMenus();
     BuildTable();
+    EnglishLayout(*this);
     // The window is exactly the menu bar plus the 1000 x 680 table.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -237,7 +241,7 @@ void Form1::set_Form1(const Game& game) {
         SageState[p]->clear();
         OyaMark[p]->hide();
     }
-    TukiHyouzi->setText(QCoreApplication::translate("Month", "%1月").arg(game.TukiNo));
+    TukiHyouzi->setText(Text(TukiText(game.TukiNo)));
     ProgressResult->setText(QString::fromStdString(ScoreLine(game)));
     SageCanButton->setEnabled(false);
 

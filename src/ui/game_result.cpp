@@ -1,6 +1,7 @@
 #include "ui/game_result.h"
 
 #include "ui/dialog_frame.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 
 namespace hana {
@@ -51,6 +52,9 @@ GameResult::GameResult(const GameResultSheet& sheet, QWidget* parent) : QDialog(
         recordRoom_ = true;
         accept();
     });
+    // The English names ("Sukesaburo") and scores ("-1365 kan -3 pt") are wider.
+    EnglishOpenColumn(this, 150, 20);
+    EnglishOpenColumn(this, 200, 30);
 }
 
 }  // namespace hana

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 #include "ui/names.h"
 #include "ui/fuda_box.h"
@@ -72,6 +73,7 @@ MonthResult::MonthResult(const MonthResultSheet& sheet, QWidget* parent) : QDial
 
     MonthResultLayout(std::max<int>(kTableRows, static_cast<int>(sheet.rows.size())),
                       sheet.playerNames);
+    EnglishLayout(*this);
     Fill(sheet);
 }
 
@@ -159,7 +161,8 @@ void MonthResult::Fill(const MonthResultSheet& sheet) {
     // A cell reads as its text; its row and player come with it as the description, so
     // that an amount heard alone still says what it is.
     const auto about = [&sheet](const QString& row, int player) {
-        return row + QStringLiteral("、") + Text(sheet.playerNames[player]);
+        return QCoreApplication::translate("MonthResult", "%1、%2")
+            .arg(row, Text(sheet.playerNames[player]));
     };
     for (int i = 0; i < kPlayers; ++i) {
         SetCell(TorifudaScore[i], sheet.torifudaScore[i]);

@@ -9,6 +9,7 @@
 #include "ui/dialog_frame.h"
 #include "ui/file_error_box.h"
 #include "ui/file_ports.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 #include "ui/names.h"
 
@@ -128,6 +129,7 @@ RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoo
 
     connect(erase, &QPushButton::clicked, this, &RecordRoom::EraseClick);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    EnglishRecordRoomLayout(this);
 }
 
 void RecordRoom::RecordShow(const std::array<SeatFigures, kPlayers>& figures) {

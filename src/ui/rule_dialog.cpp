@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/file_error_box.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 #include "ui/table_scale.h"
 
@@ -84,6 +85,8 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, &Rule::Accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The check boxes read a sentence each ("Mark the field cards a hand card takes").
+    EnglishOpenColumn(this, 230, 90);
 }
 
 void Rule::Accept() {

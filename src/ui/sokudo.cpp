@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ui/dialog_frame.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 
 namespace hana {
@@ -68,6 +69,7 @@ Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
             [this] { value_->setText(QString::number(bar_->value())); });
     connect(ok, &QPushButton::clicked, this, &Sokudo::Accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    EnglishSokudoLayout(this);
 
     const int value = static_cast<int>(std::lround(game_.DisplayWait * 100));
     bar_->setValue(value);

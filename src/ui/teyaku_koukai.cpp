@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "ui/dialog_frame.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 #include "ui/names.h"
 #include "ui/fuda_box.h"
@@ -97,6 +98,7 @@ TeyakuKoukai::TeyakuKoukai(QWidget* parent) : QDialog(parent) {
     HelpButton->setAutoDefault(false);
     ControlMove(HelpButton, 60, 25, 290, 200);
     connect(HelpButton, &QPushButton::clicked, this, [] { HelpCall(kHelpTeyaku); });
+    EnglishLayout(*this);
 }
 
 void TeyakuKoukai::Layout(const TeyakuHyou& hyou) {

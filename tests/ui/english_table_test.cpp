@@ -52,9 +52,15 @@ QStringList Clipped(QWidget* window) {
         const int width = metrics.horizontalAdvance(label->text());
         // The fixed layout sets some one-line labels lower than their font's line; only
         // the width is the language's.
-        if (label->wordWrap() ? needed.height() > room.height() + 2 : width > room.width())
-            clipped << label->objectName() + QStringLiteral(" \"") + label->text() +
-                           QStringLiteral("\"");
+        // A wrapped label may always show one line; a second must have room of its own.
+        const int lines = std::max(room.height(), metrics.height());
+        if (label->wordWrap() ? needed.height() > lines + 2 : width > room.width())
+            clipped << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                           .arg(label->objectName(), label->text())
+                           .arg(width)
+                           .arg(needed.height())
+                           .arg(room.width())
+                           .arg(room.height());
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty() || button->isHidden()) continue;
@@ -62,9 +68,12 @@ QStringList Clipped(QWidget* window) {
         const int beside = qobject_cast<QCheckBox*>(button) != nullptr ? 22 : 8;
         QString text = button->text();
         text.remove(QLatin1Char('&'));
-        if (QFontMetrics(button->font()).horizontalAdvance(text) + beside > button->width())
-            clipped << button->objectName() + QStringLiteral(" \"") + button->text() +
-                           QStringLiteral("\"");
+        const int width = QFontMetrics(button->font()).horizontalAdvance(text) + beside;
+        if (width > button->width())
+            clipped << QStringLiteral("%1 \"%2\" needs %3, has %4")
+                           .arg(button->objectName(), button->text())
+                           .arg(width)
+                           .arg(button->width());
     }
     return clipped;
 }
@@ -121,7 +130,7 @@ private slots:
         QCOMPARE(language.items[0]->text(), QStringLiteral("日本語"));
         QVERIFY(language.items[0]->isChecked());
 
-        QCOMPARE(form.TukiHyouzi->text(), QStringLiteral("Month 12"));
+        QCOMPARE(form.TukiHyouzi->text(), QStringLiteral("Dec"));
         QCOMPARE(form.ProgressResult->text(),
                  QStringLiteral("Hanako: 2 kan 6 pt    Sukesaburo: -1 kan -6 pt    "
                                 "Kakunoshin: -1 kan 0 pt"));
@@ -136,7 +145,11 @@ private slots:
             Arg(Tr("Sage", "%1 下げ"),
                 {Tr("Yaku", "七短") + Tr("Yaku", "､") + Tr("Yaku", "青短") + Tr("Yaku", "､") +
                  Tr("Yaku", "赤短")})));
-        game.Players[1].Score = -32768 + 11;
+        // Payments sum to nothing: the longest line has one score at the top of the range
+        // and the other two at half its depth.
+        game.Players[0].Score = 32766;
+        game.Players[1].Score = -16383;
+        game.Players[2].Score = -16383;
         form.ProgressResult->setText(QString::fromStdString(ScoreLine(game)));
         QVERIFY_UNCLIPPED(&form);
     }
@@ -198,8 +211,8 @@ private slots:
         GameResult result(GameResultSheet{{Tr("Result", "１着："), Tr("Result", "２着："),
                                            Tr("Result", "３着：")},
                                           game.PlayerNames,
-                                          {KanText(-32768, true), KanText(-32768, true),
-                                           KanText(-32768, true)}});
+                                          {KanText(32766, true), KanText(-16383, true),
+                                           KanText(-16383, true)}});
         QCOMPARE(result.windowTitle(), QStringLiteral("Result of this game"));
         QVERIFY_UNCLIPPED(&result);
 
