@@ -14,6 +14,7 @@
 #include "core/kan_text.h"
 #include "core/month_start.h"
 #include "core/settings_port.h"
+#include "core/tuki_text.h"
 #include "lang/tr.h"
 #include "play/dekiyaku.h"
 #include "play/month_end.h"
@@ -44,8 +45,8 @@ QString g_folder;
 QString g_prefix;
 
 void Save(QWidget& window, const char* name) {
-    window.ensurePolished();
-    window.adjustSize();
+    window.show();
+    QCoreApplication::processEvents();
     const QString path = QDir(g_folder).filePath(g_prefix + QString::fromLatin1(name) + ".png");
     window.grab().save(path);
     std::printf("%s\n", qPrintable(path));
@@ -102,7 +103,7 @@ void MainWindow(Game& game) {
     table.TefudaDraw();
     for (int p = 0; p < kPlayers; ++p) table.TorifudaDraw(p);
     table.YamafudaBack();
-    table.SetTukiHyouzi(Arg(Tr("Month", "%1月"), {std::to_string(game.TukiNo)}));
+    table.SetTukiHyouzi(TukiText(game.TukiNo));
     table.SetOddslabel(0, BaName(game.BaRate, game.PrevBaRate));
     table.SetOddslabel(1, "×4");
     table.SetProgressResult(ScoreLine(game));
@@ -132,7 +133,7 @@ void TeyakuWindow(const Game& game) {
 }
 
 class NoFile final : public RecordRoomFile {
-public:
+  public:
     std::optional<StatsFile> RecordRead() override { return StatsFile{}; }
     std::string RecordErase() override { return {}; }
 };
@@ -179,9 +180,8 @@ void Others(Game& game) {
     }
     {
         QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtTable", "出来役達成"),
-                        QString::fromStdString(
-                            Arg(Tr("Sage", "「%1」ができました。\n下げますか？"),
-                                {NewDekiyakuNames(game, 0)})),
+                        QString::fromStdString(Arg(Tr("Sage", "「%1」ができました。\n下げますか？"),
+                                                   {NewDekiyakuNames(game, 0)})),
                         QMessageBox::Yes | QMessageBox::No);
         Save(box, "sage_question");
     }

@@ -49,25 +49,28 @@ std::optional<int> CommandLineAnswer(int argc, char** argv, Language language) {
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption help = parser.addHelpOption();
     // Read before Qt starts (see LanguageArgument); named here so it is no stray argument.
-    parser.addOption(QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("ja|en")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("ja|en")));
     parser.parse(arguments);
     if (parser.isSet(version)) {
         std::puts("sumoraki " SUMORAKI_VERSION);
         return 0;
     }
     if (parser.isSet(help)) {
-        std::puts(Say(language, QT_TRANSLATE_NOOP("CommandLine",
-                                                   "使い方: sumoraki [--help] [--version] [--lang ja|en]  "
-                                                   "三人で打つ花札(八八)「すもらき」を起動します。"))
-                      .c_str());
+        std::puts(
+            Say(language, QT_TRANSLATE_NOOP("CommandLine",
+                                            "使い方: sumoraki [--help] [--version] [--lang ja|en]  "
+                                            "三人で打つ花札(八八)「すもらき」を起動します。"))
+                .c_str());
         return 0;
     }
     if (!DisplayGiven(arguments)) {
-        std::fputs(Say(language, QT_TRANSLATE_NOOP("CommandLine",
-                                                    "sumoraki: 画面がありません。グラフィカルなセッション"
-                                                    "(X11 または Wayland)の中で起動してください。\n"))
-                       .c_str(),
-                   stderr);
+        std::fputs(
+            Say(language, QT_TRANSLATE_NOOP("CommandLine",
+                                            "sumoraki: 画面がありません。グラフィカルなセッション"
+                                            "(X11 または Wayland)の中で起動してください。\n"))
+                .c_str(),
+            stderr);
         return 1;
     }
     return std::nullopt;

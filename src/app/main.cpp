@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     // The table's size and the language are fixed before the application object exists:
     // read from the data folder the start-up will choose.
     const std::string programFolder = hana::ProgramFolderBeforeStart(argc > 0 ? argv[0] : nullptr);
-    const std::string dataFolder = hana::DataPlaceChoose(programFolder, hana::UserDataFolder()).folder;
+    const std::string dataFolder =
+        hana::DataPlaceChoose(programFolder, hana::UserDataFolder()).folder;
     const hana::Language language = hana::LanguageChoose(argc, argv, dataFolder);
     if (const std::optional<int> answered = hana::CommandLineAnswer(argc, argv, language))
         return *answered;

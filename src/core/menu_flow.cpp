@@ -55,8 +55,8 @@ bool SavedGameResume(Game& game, Table& table, MenuDialogs& dialogs, ProgressFil
     table.SetOddslabel(0, BaName(game.BaRate, game.PrevBaRate));
     if (game.BaRate != 1) table.SetOddslabel(1, "×" + std::to_string(game.BaRate));
     if (game.SagePlayer != -1) {
-        table.SetSageState(game.SagePlayer,
-                           Arg(Tr("Sage", "%1 下げ"), {steps.NewDekiyakuNames(game, game.SagePlayer)}));
+        table.SetSageState(game.SagePlayer, Arg(Tr("Sage", "%1 下げ"),
+                                                {steps.NewDekiyakuNames(game, game.SagePlayer)}));
         if (game.SagePlayer == 0) table.SetSageCanButtonEnabled(true);
     }
     steps.TeyakuRestore(game, table);

@@ -113,9 +113,11 @@ BaRule DecideBaRule(const Game& game) {
         int{BafudaCheck(game, 0)} + int{BafudaCheck(game, 8)} + int{BafudaCheck(game, 28)};
     if (nov && dec) return {4, 4, TrNoop("Level", "絶場二代しばり")};
     if (nov || dec) return {4, 1, TrNoop("Level", "絶場")};
-    if (lowLights >= 2) return p == 4 ? BaRule{4, 2, TrNoop("Level", "絶場")}
+    if (lowLights >= 2)
+        return p == 4 ? BaRule{4, 2, TrNoop("Level", "絶場")}
                       : BaRule{2, 2, TrNoop("Level", "大場二代しばり")};
-    if (lowLights == 1) return p == 4 ? BaRule{4, 1, TrNoop("Level", "絶場")}
+    if (lowLights == 1)
+        return p == 4 ? BaRule{4, 1, TrNoop("Level", "絶場")}
                       : BaRule{2, 1, TrNoop("Level", "大場")};
     if (p == 4) return {4, 1, TrNoop("Level", "絶場")};
     if (p == 2) return {2, 1, TrNoop("Level", "大場")};

@@ -5,9 +5,9 @@
 #include "core/kan_text.h"
 #include "core/month_flow.h"
 #include "core/score_add.h"
+#include "lang/tr.h"
 #include "play/dekiyaku.h"
 #include "play/special_yaku.h"
-#include "lang/tr.h"
 
 namespace hana {
 

@@ -2,9 +2,9 @@
 
 #include <bit>
 
+#include "lang/tr.h"
 #include "play/dekiyaku.h"
 #include "play/special_yaku.h"
-#include "lang/tr.h"
 
 namespace hana {
 

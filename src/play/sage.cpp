@@ -1,9 +1,9 @@
 #include "play/sage.h"
 
 #include "com/rule_decider.h"
+#include "lang/tr.h"
 #include "play/dekiyaku.h"
 #include "play/month_end.h"
-#include "lang/tr.h"
 
 namespace hana {
 

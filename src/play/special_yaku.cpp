@@ -4,16 +4,16 @@
 
 #include "core/card_array.h"
 #include "core/fatal.h"
-#include "play/dekiyaku.h"
 #include "lang/tr.h"
+#include "play/dekiyaku.h"
 
 namespace hana {
 
 namespace {
 
 constexpr std::array<const char*, kSpecialKinds> kSpecialNames{
-    TrNoop("Yaku", "素十六"), TrNoop("Yaku", "総八"), TrNoop("Yaku", "二八"), TrNoop("Yaku", "飛込み"),
-    TrNoop("Yaku", "抜け役")};
+    TrNoop("Yaku", "素十六"), TrNoop("Yaku", "総八"), TrNoop("Yaku", "二八"),
+    TrNoop("Yaku", "飛込み"), TrNoop("Yaku", "抜け役")};
 constexpr std::array<int, kSpecialKinds> kSpecialValues{144, 120, 120, 12, 12};
 
 // The month of a two-digit piece of SanbonMonth ("03"), or 0 for an empty or broken piece.

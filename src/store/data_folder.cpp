@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "store/rule_file.h"
 #include "lang/tr.h"
+#include "store/rule_file.h"
 
 // The build gives the path for its install directories; other builds of these sources (the
 // fuzzers) get the usual layout.
@@ -76,8 +76,9 @@ FileResult DataFolderMake(const std::string& folder) {
         std::filesystem::create_directories(folder, ec);
         if (!ec && std::filesystem::is_directory(folder, ec)) return {};
     }
-    return {Arg(Tr("FileError", "データを保存するフォルダ「%1」を作成できませんでした。\n"
-                                "フォルダへの書き込みが許可されているか確かめてください。"),
+    return {Arg(Tr("FileError",
+                   "データを保存するフォルダ「%1」を作成できませんでした。\n"
+                   "フォルダへの書き込みが許可されているか確かめてください。"),
                 {folder})};
 }
 

@@ -1,5 +1,4 @@
 #include "store/file_bytes.h"
-#include "lang/tr.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "lang/tr.h"
 
 namespace hana {
 
@@ -27,8 +28,9 @@ std::string FileName(const std::string& path) {
 }
 
 std::string ReadOnlyFailure(const std::string& path) {
-    return Arg(Tr("FileError", "ファイル「%1」は書き込みが許可されていないため、書き込めませんでした。"),
-               {FileName(path)});
+    return Arg(
+        Tr("FileError", "ファイル「%1」は書き込みが許可されていないため、書き込めませんでした。"),
+        {FileName(path)});
 }
 
 // The file a write lands in: a symbolic link is followed to its end, so that the link
@@ -65,8 +67,8 @@ struct ReadFile {
         Bytes bytes(count);
         std::size_t done = 0;
         while (done < count) {
-            const ssize_t n = ::pread(fd, bytes.data() + done, count - done,
-                                      static_cast<off_t>(offset + done));
+            const ssize_t n =
+                ::pread(fd, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return std::nullopt;
             if (n == 0) break;
@@ -171,11 +173,10 @@ bool IsReplaceTempName(const std::string& fileName, const std::string& dataFileN
     // mkstemp fills the six places with letters and digits.
     const std::string prefix = "." + dataFileName + ".";
     if (fileName.size() != prefix.size() + 6 || !fileName.starts_with(prefix)) return false;
-    return std::all_of(fileName.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
-                       fileName.end(), [](char c) {
-                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                                  (c >= '0' && c <= '9');
-                       });
+    return std::all_of(
+        fileName.begin() + static_cast<std::ptrdiff_t>(prefix.size()), fileName.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
 }
 
 void ReplaceLeftoversRemove(const std::string& folder, std::span<const char* const> dataFiles) {

@@ -5,8 +5,8 @@
 #include "core/card_array.h"
 #include "core/cards.h"
 #include "core/invariants.h"
-#include "store/cp932.h"
 #include "lang/tr.h"
+#include "store/cp932.h"
 
 namespace hana {
 
@@ -245,7 +245,8 @@ ProgressLoadResult ProgressLoad(const std::string& appPath, Game& game) {
 
 ProgressLoadResult ProgressLoadBytes(std::span<const std::uint8_t> bytes, Game& game) {
     const auto record = ProgressDecode(bytes);
-    if (!record || !ProgressFault(*record).empty()) return {Tr("FileError", kProgressDamagedMessage), {}};
+    if (!record || !ProgressFault(*record).empty())
+        return {Tr("FileError", kProgressDamagedMessage), {}};
     return {{}, ProgressApply(*record, game)};
 }
 
@@ -253,7 +254,8 @@ FileResult ProgressClear(const std::string& appPath) {
     const std::string path = DataFilePath(appPath, kProgressFile);
     if (FileMissing(path)) return {};
     auto bytes = FileRead(path);
-    if (!bytes) return {Arg(Tr("FileError", "ファイル「%1」を読み込めませんでした。"), {kProgressFile})};
+    if (!bytes)
+        return {Arg(Tr("FileError", "ファイル「%1」を読み込めませんでした。"), {kProgressFile})};
     // A file shorter than the record already reads as holding no saved game.
     if (bytes->size() < kProgressRecordSize) return {};
     PutInt16(*bytes, 0, 0);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/game.h"
-#include "store/file_bytes.h"
 #include "lang/tr.h"
+#include "store/file_bytes.h"
 
 namespace hana {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "store/cp932.h"
 #include "lang/tr.h"
+#include "store/cp932.h"
 
 namespace hana {
 
@@ -29,7 +29,8 @@ std::optional<RuleRecord> RuleRead(const std::string& appPath) {
 FileResult RuleChange(const std::string& appPath, const std::function<void(RuleRecord&)>& change) {
     const std::string path = DataFilePath(appPath, kRuleFile);
     auto bytes = RuleBytes(appPath);
-    if (!bytes) return {Arg(Tr("FileError", "ファイル「%1」を読み込めませんでした。"), {kRuleFile})};
+    if (!bytes)
+        return {Arg(Tr("FileError", "ファイル「%1」を読み込めませんでした。"), {kRuleFile})};
     std::span<const std::uint8_t, kRuleRecordSize> head(bytes->data(), kRuleRecordSize);
     RuleRecord record = RuleDecode(head);
     change(record);
@@ -131,7 +132,8 @@ FileResult PlayerNameWrite(const std::string& appPath, const std::string& name) 
     if (!encoded) return {Tr("FileError", "この名前は保存できません。")};
     const std::string path = DataFilePath(appPath, kRuleFile);
     auto bytes = RuleBytes(appPath);
-    if (!bytes) return {Arg(Tr("FileError", "ファイル「%1」を読み込めませんでした。"), {kRuleFile})};
+    if (!bytes)
+        return {Arg(Tr("FileError", "ファイル「%1」を読み込めませんでした。"), {kRuleFile})};
     // A damaged last line without its line end must not swallow the name.
     if (bytes->size() > kRuleRecordSize && bytes->back() != '\r' &&
         !(bytes->back() == '\n' && (*bytes)[bytes->size() - 2] == '\r')) {

@@ -4,9 +4,9 @@
 
 #include "core/kan_text.h"
 #include "core/score_add.h"
+#include "lang/tr.h"
 #include "teyaku/teyaku_check.h"
 #include "teyaku/teyaku_values.h"
-#include "lang/tr.h"
 
 namespace hana {
 
@@ -15,8 +15,7 @@ namespace {
 constexpr Rgb kRed{255, 0, 0};
 
 const char kFukikesiText[] = TrNoop(
-    "Message",
-    "特殊な出来役（総八、二八、素十六）ができたので、この月の手役は吹き消されます。");
+    "Message", "特殊な出来役（総八、二八、素十六）ができたので、この月の手役は吹き消されます。");
 const char kFukikesiTitle[] = TrNoop("Message", "手役の吹き消し");
 
 // "" at a small field, "×2" or "×4" above it.
@@ -70,9 +69,11 @@ TeyakuMonth TeyakuHyouBuild(const Game& game) {
             };
             if (shown) {
                 cell(0) = {TeyakuNameReturn(t), kBlack};
-                const std::string paid = "-" + Arg(Tr("Score", "%1貫"), {std::to_string(value / 12)}) + suffix;
+                const std::string paid =
+                    "-" + Arg(Tr("Score", "%1貫"), {std::to_string(value / 12)}) + suffix;
                 for (int j = 0; j < kPlayers; ++j) cell(1 + j) = {paid, kRed};
-                cell(1 + p) = {Arg(Tr("Score", "%1貫"), {std::to_string(2 * value / 12)}) + suffix, kBlack};
+                cell(1 + p) = {Arg(Tr("Score", "%1貫"), {std::to_string(2 * value / 12)}) + suffix,
+                               kBlack};
             }
             for (int j = 0; j < kPlayers; ++j) month.net[j] -= game.BaRate * value;
             month.net[p] += 3 * game.BaRate * value;
@@ -108,7 +109,8 @@ void TeyakuStart(Game& game, Table& table) {
 void TeyakuFukikesi(Game& game, Table& table) {
     if (!TeyakuExist(game)) return;
     const TeyakuMonth month = TeyakuHyouBuild(game);
-    table.TeyakuFukikesiShow(month.hyou, Tr("Message", kFukikesiText), Tr("Message", kFukikesiTitle));
+    table.TeyakuFukikesiShow(month.hyou, Tr("Message", kFukikesiText),
+                             Tr("Message", kFukikesiTitle));
     ChangeTeyakuCounts(game, -1);
     ChangeScores(game, month.net, -1);
     table.SetProgressResult(ScoreLine(game));

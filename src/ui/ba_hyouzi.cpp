@@ -1,7 +1,7 @@
 #include "ui/ba_hyouzi.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,7 +22,8 @@ BaHyouzi::BaHyouzi(const QString& baName, QWidget* parent) : QDialog(parent) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ControlMove(label, 177, 25, 20, 15);
 
-    check_ = new QCheckBox(QCoreApplication::translate("BaHyouzi", "今後、このウインドウは表示しない"), this);
+    check_ = new QCheckBox(
+        QCoreApplication::translate("BaHyouzi", "今後、このウインドウは表示しない"), this);
     check_->setObjectName(QStringLiteral("Check1"));
     check_->setFont(NominalFont(kGothic, 10, false, true));
     ControlMove(check_, 210, 25, 15, 45);

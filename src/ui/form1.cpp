@@ -1,7 +1,7 @@
 #include "ui/form1.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -230,12 +230,16 @@ void Form1::set_Form1(const Game& game) {
     const auto name = [&game](int p) { return QString::fromStdString(game.PlayerNames[p]); };
     for (int i = 0; i < kTefudaSlots; ++i) {
         myTefudas[i]->SetPlace(QCoreApplication::translate("Form1", "手札%1").arg(i + 1));
-        com1Tefudas[i]->SetPlace(QCoreApplication::translate("Form1", "%1の手札%2").arg(name(1), QString::number(i + 1)));
-        com2Tefudas[i]->SetPlace(QCoreApplication::translate("Form1", "%1の手札%2").arg(name(2), QString::number(i + 1)));
+        com1Tefudas[i]->SetPlace(QCoreApplication::translate("Form1", "%1の手札%2")
+                                     .arg(name(1), QString::number(i + 1)));
+        com2Tefudas[i]->SetPlace(QCoreApplication::translate("Form1", "%1の手札%2")
+                                     .arg(name(2), QString::number(i + 1)));
     }
-    for (int s = 0; s < kBafudaSlots; ++s) Bafuda[s]->SetPlace(QCoreApplication::translate("Form1", "場札%1").arg(s + 1));
+    for (int s = 0; s < kBafudaSlots; ++s)
+        Bafuda[s]->SetPlace(QCoreApplication::translate("Form1", "場札%1").arg(s + 1));
     Yamafuda->SetPlace(QCoreApplication::translate("Form1", "山札"));
-    for (int p = 0; p < kPlayers; ++p) ToriFudas[p]->SetPlace(QCoreApplication::translate("Form1", "%1の取札").arg(name(p)));
+    for (int p = 0; p < kPlayers; ++p)
+        ToriFudas[p]->SetPlace(QCoreApplication::translate("Form1", "%1の取札").arg(name(p)));
     for (int p = 0; p < kPlayers; ++p) {
         PlayerName[p]->setText(QString::fromStdString(game.PlayerNames[p]));
         SageState[p]->clear();

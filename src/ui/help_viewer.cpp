@@ -100,7 +100,8 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(nullptr, Qt::Window), owner_(ow
     auto* searchLabel = new QLabel(QCoreApplication::translate("HelpViewer", "検索"), side);
     search_ = new QLineEdit(side);
     search_->setObjectName(QStringLiteral("SearchBox"));
-    search_->setPlaceholderText(QCoreApplication::translate("HelpViewer", "探したい言葉（例：四光）"));
+    search_->setPlaceholderText(
+        QCoreApplication::translate("HelpViewer", "探したい言葉（例：四光）"));
     search_->setClearButtonEnabled(true);
     searchLabel->setBuddy(search_);
     hits_ = new QLabel(side);
@@ -158,10 +159,11 @@ bool HelpViewer::Open(const QString& path, int context) {
         std::optional<HelpDocument> loaded = HelpDocument::Load(path);
         if (!loaded) {
             QWidget* modal = QApplication::activeModalWidget();
-            QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("HelpViewer", "エラー"),
-                            QCoreApplication::translate("HelpViewer", "ヘルプファイルが見つかりません。\n%1")
-                                .arg(QDir::toNativeSeparators(path)),
-                            QMessageBox::Ok, modal != nullptr ? modal : owner_.data());
+            QMessageBox box(
+                QMessageBox::Warning, QCoreApplication::translate("HelpViewer", "エラー"),
+                QCoreApplication::translate("HelpViewer", "ヘルプファイルが見つかりません。\n%1")
+                    .arg(QDir::toNativeSeparators(path)),
+                QMessageBox::Ok, modal != nullptr ? modal : owner_.data());
             box.exec();
             return false;
         }
@@ -237,7 +239,8 @@ void HelpViewer::Filter() {
         shown = document_->Search(query);
         hits_->setText(shown.empty()
                            ? QCoreApplication::translate("HelpViewer", "見つかりませんでした。")
-                           : QCoreApplication::translate("HelpViewer", "%1 項目が見つかりました。").arg(shown.size()));
+                           : QCoreApplication::translate("HelpViewer", "%1 項目が見つかりました。")
+                                 .arg(shown.size()));
     }
     list_->clear();
     for (int index : shown) {
@@ -252,7 +255,8 @@ void HelpViewer::PageChanged() {
     // Read from the signal: while it is delivered the browser may not report the new source.
     const QString id = shown_.scheme() == kHelpScheme ? shown_.path() : QString();
     const int index = document_->IndexOfId(id);
-    setWindowTitle(index >= 0 ? Title() + QCoreApplication::translate("HelpViewer", " － ") + document_->Topics()[index].title
+    setWindowTitle(index >= 0 ? Title() + QCoreApplication::translate("HelpViewer", " － ") +
+                                    document_->Topics()[index].title
                               : Title());
     list_->setCurrentItem(nullptr);
     for (int row = 0; row < list_->count(); ++row) {

@@ -17,12 +17,12 @@ class Form1;
 // the next start; the item says so.
 class LanguageMenu : public QObject {
     Q_OBJECT
-public:
+  public:
     LanguageMenu(Form1& form, std::string dataFolder, Language inForce);
 
     std::array<QAction*, 2> items{};  // 日本語, English
 
-private:
+  private:
     void Choose(Language language);
 
     Form1& form_;

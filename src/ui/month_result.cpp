@@ -8,9 +8,9 @@
 
 #include "ui/english_layout.h"
 #include "ui/fonts.h"
-#include "ui/names.h"
 #include "ui/fuda_box.h"
 #include "ui/help_call.h"
+#include "ui/names.h"
 #include "ui/text.h"
 
 namespace hana {
@@ -139,9 +139,12 @@ void MonthResult::MonthResultLayout(int rows, const std::array<std::string, kPla
     EndFlag->setObjectName(QStringLiteral("EndFlag"));
     EndFlag->hide();
 
-    HelpButton = Button(this, "HelpButton", QT_TRANSLATE_NOOP("MonthResult", "ヘルプ"), 10, 60, 23, 415, 366 + shift);
-    Command1 = Button(this, "Command1", QT_TRANSLATE_NOOP("MonthResult", "次の月"), 11, 75, 30, 410, 401 + shift);
-    Command2 = Button(this, "Command2", QT_TRANSLATE_NOOP("MonthResult", "ゲーム終了"), 10, 93, 30, 400, 401 + shift);
+    HelpButton = Button(this, "HelpButton", QT_TRANSLATE_NOOP("MonthResult", "ヘルプ"), 10, 60, 23,
+                        415, 366 + shift);
+    Command1 = Button(this, "Command1", QT_TRANSLATE_NOOP("MonthResult", "次の月"), 11, 75, 30, 410,
+                      401 + shift);
+    Command2 = Button(this, "Command2", QT_TRANSLATE_NOOP("MonthResult", "ゲーム終了"), 10, 93, 30,
+                      400, 401 + shift);
     Command1->setDefault(true);
     Command2->hide();
 
@@ -168,9 +171,12 @@ void MonthResult::Fill(const MonthResultSheet& sheet) {
         SetCell(TorifudaScore[i], sheet.torifudaScore[i]);
         SetCell(Score[i], sheet.score[i]);
         SetCell(ProgressScore[i], sheet.progressScore[i]);
-        TorifudaScore[i]->setAccessibleDescription(about(QCoreApplication::translate("MonthResult", "取札点数"), i));
-        Score[i]->setAccessibleDescription(about(QCoreApplication::translate("MonthResult", "今月の得点"), i));
-        ProgressScore[i]->setAccessibleDescription(about(QCoreApplication::translate("MonthResult", "ここまでの合計"), i));
+        TorifudaScore[i]->setAccessibleDescription(
+            about(QCoreApplication::translate("MonthResult", "取札点数"), i));
+        Score[i]->setAccessibleDescription(
+            about(QCoreApplication::translate("MonthResult", "今月の得点"), i));
+        ProgressScore[i]->setAccessibleDescription(
+            about(QCoreApplication::translate("MonthResult", "ここまでの合計"), i));
     }
     for (std::size_t n = 0; n < sheet.rows.size(); ++n) {
         const MonthResultRow& row = sheet.rows[n];

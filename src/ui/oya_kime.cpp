@@ -23,7 +23,8 @@ OyaKime::OyaKime(QWidget* parent) : QDialog(parent) {
     setPalette(grey);
     setAutoFillBackground(true);
 
-    Label1 = new QLabel(QCoreApplication::translate("OyaKime", "親決めを行います。札を一枚選んでください。"), this);
+    Label1 = new QLabel(
+        QCoreApplication::translate("OyaKime", "親決めを行います。札を一枚選んでください。"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(NominalFont(kMincho, 14, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -100,7 +100,8 @@ void QtTable::TorifudaDraw(int player) {
     QStringList names;
     for (int c = 0; c < kDeckSize; ++c)
         if (rec.ToriSet & FudaBit(c)) names.append(Name(c));
-    box->SetSpoken(names.isEmpty() ? SpokenNone() : names.join(QCoreApplication::translate("QtTable", "、")));
+    box->SetSpoken(names.isEmpty() ? SpokenNone()
+                                   : names.join(QCoreApplication::translate("QtTable", "、")));
     box->setAccessibleDescription(names.isEmpty() ? QString() : Text(NearYakuText(game_, player)));
     box->Refresh();
 }
@@ -152,7 +153,8 @@ void QtTable::YamafudaShow(FudaCode card, Rgb colour) {
     form_.Yamafuda->DrawFuda(card, at);
     form_.Yamafuda->Frame(QRect(at, QSize(kFudaW, kFudaH)), ToQColor(colour), 2);
     form_.Yamafuda->SetShownCard(card);
-    form_.Yamafuda->SetSpoken(QCoreApplication::translate("QtTable", "めくった札 %1").arg(Name(card)));
+    form_.Yamafuda->SetSpoken(
+        QCoreApplication::translate("QtTable", "めくった札 %1").arg(Name(card)));
     form_.Yamafuda->Refresh();
     TimeWait(game_.DisplayWait);
 }
@@ -164,8 +166,10 @@ void QtTable::BafudaPut(FudaCode card, int slot, Rgb colour) {
     box->Frame(QRect(at, QSize(kFudaW, kFudaH)), ToQColor(colour), 2);
     const FudaCode under = game_.BafudaCode.at(slot);
     box->SetShownCard(card);
-    box->SetSpoken(under == kNoFuda ? Name(card)
-                                    : QCoreApplication::translate("QtTable", "%1、下に%2").arg(Name(card), Name(under)));
+    box->SetSpoken(
+        under == kNoFuda
+            ? Name(card)
+            : QCoreApplication::translate("QtTable", "%1、下に%2").arg(Name(card), Name(under)));
     box->Refresh();
     TimeWait(game_.DisplayWait);
 }
@@ -215,8 +219,8 @@ bool QtTable::BaHyouziShow(const std::string& baName) {
 // ---- Sage, month result and game end
 
 bool QtTable::SageAsk(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtTable", "出来役達成"), Text(text),
-                    QMessageBox::Yes | QMessageBox::No, &form_);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtTable", "出来役達成"),
+                    Text(text), QMessageBox::Yes | QMessageBox::No, &form_);
     box.setDefaultButton(QMessageBox::Yes);
     if (onSageAsk) onSageAsk(&box);
     const bool yes = box.exec() == QMessageBox::Yes;
@@ -225,8 +229,8 @@ bool QtTable::SageAsk(const std::string& text) {
 }
 
 void QtTable::SageNotice(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("QtTable", "下げ"), Text(text), QMessageBox::Ok,
-                    &form_);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("QtTable", "下げ"),
+                    Text(text), QMessageBox::Ok, &form_);
     box.exec();
 }
 
@@ -352,7 +356,8 @@ void QtTable::OyaKimeSetPlayer(int index, const std::string& name) {
 
 void QtTable::OyaKimeMessage(const std::string& text) {
     QWidget* parent = oyaKime_ ? static_cast<QWidget*>(oyaKime_.get()) : &form_;
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("QtTable", "親"), Text(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("QtTable", "親"), Text(text),
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "ui/dialog_frame.h"
+#include "ui/english_layout.h"
 #include "ui/file_error_box.h"
 #include "ui/file_ports.h"
-#include "ui/english_layout.h"
 #include "ui/fonts.h"
 #include "ui/names.h"
 
@@ -18,9 +18,18 @@ namespace hana {
 namespace {
 
 constexpr std::array<const char*, kYakuRows> kYakuNames{
-    QT_TRANSLATE_NOOP("Yaku", "五光"),   QT_TRANSLATE_NOOP("Yaku", "四光"),   QT_TRANSLATE_NOOP("Yaku", "七短"), QT_TRANSLATE_NOOP("Yaku", "青短"),   QT_TRANSLATE_NOOP("Yaku", "赤短"),   QT_TRANSLATE_NOOP("Yaku", "素十六"),   QT_TRANSLATE_NOOP("Yaku", "総八"),   QT_TRANSLATE_NOOP("Yaku", "二八"),
-    QT_TRANSLATE_NOOP("Yaku", "飛込み"), QT_TRANSLATE_NOOP("Yaku", "抜け役"), QT_TRANSLATE_NOOP("Yaku", "三本"), QT_TRANSLATE_NOOP("Yaku", "立三本"), QT_TRANSLATE_NOOP("Yaku", "二三本"), QT_TRANSLATE_NOOP("Yaku", "二立三本"), QT_TRANSLATE_NOOP("Yaku", "赤"),     QT_TRANSLATE_NOOP("Yaku", "短一"),
-    QT_TRANSLATE_NOOP("Yaku", "十一"),   QT_TRANSLATE_NOOP("Yaku", "からす"), QT_TRANSLATE_NOOP("Yaku", "光一"), QT_TRANSLATE_NOOP("Yaku", "喰付"),   QT_TRANSLATE_NOOP("Yaku", "手四"),   QT_TRANSLATE_NOOP("Yaku", "はねけん"), QT_TRANSLATE_NOOP("Yaku", "一二四"), QT_TRANSLATE_NOOP("Yaku", "四三"),
+    QT_TRANSLATE_NOOP("Yaku", "五光"),   QT_TRANSLATE_NOOP("Yaku", "四光"),
+    QT_TRANSLATE_NOOP("Yaku", "七短"),   QT_TRANSLATE_NOOP("Yaku", "青短"),
+    QT_TRANSLATE_NOOP("Yaku", "赤短"),   QT_TRANSLATE_NOOP("Yaku", "素十六"),
+    QT_TRANSLATE_NOOP("Yaku", "総八"),   QT_TRANSLATE_NOOP("Yaku", "二八"),
+    QT_TRANSLATE_NOOP("Yaku", "飛込み"), QT_TRANSLATE_NOOP("Yaku", "抜け役"),
+    QT_TRANSLATE_NOOP("Yaku", "三本"),   QT_TRANSLATE_NOOP("Yaku", "立三本"),
+    QT_TRANSLATE_NOOP("Yaku", "二三本"), QT_TRANSLATE_NOOP("Yaku", "二立三本"),
+    QT_TRANSLATE_NOOP("Yaku", "赤"),     QT_TRANSLATE_NOOP("Yaku", "短一"),
+    QT_TRANSLATE_NOOP("Yaku", "十一"),   QT_TRANSLATE_NOOP("Yaku", "からす"),
+    QT_TRANSLATE_NOOP("Yaku", "光一"),   QT_TRANSLATE_NOOP("Yaku", "喰付"),
+    QT_TRANSLATE_NOOP("Yaku", "手四"),   QT_TRANSLATE_NOOP("Yaku", "はねけん"),
+    QT_TRANSLATE_NOOP("Yaku", "一二四"), QT_TRANSLATE_NOOP("Yaku", "四三"),
 };
 
 constexpr double kFontA = 11;
@@ -35,9 +44,12 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {0, QT_TRANSLATE_NOOP("RecordRoom", "1着回数"), 10, 30, kFontA},        {1, QT_TRANSLATE_NOOP("RecordRoom", "2着回数"), 10, 50, kFontA},
-    {2, QT_TRANSLATE_NOOP("RecordRoom", "3着回数"), 10, 70, kFontA},        {3, QT_TRANSLATE_NOOP("RecordRoom", "勝率  "), 10, 90, kFontA},
-    {4, QT_TRANSLATE_NOOP("RecordRoom", "合計得点"), 15, 120, kFontB},      {7, QT_TRANSLATE_NOOP("RecordRoom", "1ｹﾞｰﾑの最高点"), 10, 160, kFontB},
+    {0, QT_TRANSLATE_NOOP("RecordRoom", "1着回数"), 10, 30, kFontA},
+    {1, QT_TRANSLATE_NOOP("RecordRoom", "2着回数"), 10, 50, kFontA},
+    {2, QT_TRANSLATE_NOOP("RecordRoom", "3着回数"), 10, 70, kFontA},
+    {3, QT_TRANSLATE_NOOP("RecordRoom", "勝率  "), 10, 90, kFontA},
+    {4, QT_TRANSLATE_NOOP("RecordRoom", "合計得点"), 15, 120, kFontB},
+    {7, QT_TRANSLATE_NOOP("RecordRoom", "1ｹﾞｰﾑの最高点"), 10, 160, kFontB},
     {8, QT_TRANSLATE_NOOP("RecordRoom", "1ｹﾞｰﾑの最低点"), 10, 180, kFontB},
 };
 
@@ -89,7 +101,8 @@ RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoo
                   10);
     }
     for (const Row& row : kRows) {
-        MakeLabel(this, Indexed("Label1", row.index), QCoreApplication::translate("RecordRoom", row.title), kGothic,
+        MakeLabel(this, Indexed("Label1", row.index),
+                  QCoreApplication::translate("RecordRoom", row.title), kGothic,
                   row.index <= 4 ? kFontA : kFontB, 105, 15, row.titleLeft, row.top);
         for (int p = 0; p < kPlayers; ++p) {
             values_[p][row.index] = MakeLabel(this, Indexed(kValueNames[p], row.index), QString(),
@@ -150,8 +163,8 @@ namespace {
 
 // Asks, Cancel being the default so that a stray Enter erases nothing, then erases; false
 // when the player said no or the file could not be erased (which the player is told).
-bool EraseAsked(RecordRoomFile& file, QWidget* parent, QMessageBox::Icon icon,
-                const QString& title, const QString& question) {
+bool EraseAsked(RecordRoomFile& file, QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                const QString& question) {
     QMessageBox box(icon, title, question, QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) return false;
@@ -165,8 +178,10 @@ bool EraseAsked(RecordRoomFile& file, QWidget* parent, QMessageBox::Icon icon,
 }  // namespace
 
 void RecordRoom::EraseClick() {
-    if (EraseAsked(file_, this, QMessageBox::NoIcon, QCoreApplication::translate("RecordRoom", "注意"),
-                   QCoreApplication::translate("RecordRoom", "記録をすべて消去します。\nよろしいですか？"))) {
+    if (EraseAsked(file_, this, QMessageBox::NoIcon,
+                   QCoreApplication::translate("RecordRoom", "注意"),
+                   QCoreApplication::translate("RecordRoom",
+                                               "記録をすべて消去します。\nよろしいですか？"))) {
         accept();
     }
 }
@@ -175,10 +190,13 @@ void set_RecordRoom(const Game& game, RecordRoomFile& file, QWidget* parent) {
     std::optional<StatsFile> stats = file.RecordRead();
     // A damaged record is never replaced unasked; asked, the player may start afresh.
     if (!stats) {
-        const QString question = QCoreApplication::translate("RecordRoom", "ファイル「%1」を読み込めませんでした。\n"
-                                                                "記録をすべて消去して、新しく記録を始めますか？")
-                                     .arg(QString::fromUtf8(kRecordFile));
-        if (!EraseAsked(file, parent, QMessageBox::Critical, QCoreApplication::translate("RecordRoom", "エラー"), question)) {
+        const QString question =
+            QCoreApplication::translate("RecordRoom",
+                                        "ファイル「%1」を読み込めませんでした。\n"
+                                        "記録をすべて消去して、新しく記録を始めますか？")
+                .arg(QString::fromUtf8(kRecordFile));
+        if (!EraseAsked(file, parent, QMessageBox::Critical,
+                        QCoreApplication::translate("RecordRoom", "エラー"), question)) {
             return;
         }
         stats = StatsFile{};

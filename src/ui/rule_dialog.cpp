@@ -1,8 +1,8 @@
 #include "ui/rule_dialog.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -10,8 +10,8 @@
 #include <QStandardItemModel>
 #include <algorithm>
 
-#include "ui/file_error_box.h"
 #include "ui/english_layout.h"
+#include "ui/file_error_box.h"
 #include "ui/fonts.h"
 #include "ui/table_scale.h"
 
@@ -42,7 +42,8 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
         ControlMove(Check1[i], 235, 17, 25, 20 + 23 * i);
     }
     config_ = ConfigRead(game_.AppPath);
-    HoverMarkCheck = new QCheckBox(QCoreApplication::translate("RuleDialog", "取れる場札に印をつける"), this);
+    HoverMarkCheck =
+        new QCheckBox(QCoreApplication::translate("RuleDialog", "取れる場札に印をつける"), this);
     HoverMarkCheck->setObjectName(QStringLiteral("HoverMarkCheck"));
     HoverMarkCheck->setFont(NominalFont(kGothic, 11, false));
     ControlMove(HoverMarkCheck, 235, 17, 25, 89);
@@ -65,7 +66,8 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
     ScaleCombo->setCurrentIndex(std::max(0, ScaleCombo->findData(config_.scalePercent)));
     ControlMove(ScaleCombo, 125, 22, 115, 112);
     scaleLabel->setBuddy(ScaleCombo);
-    auto* scaleNote = new QLabel(QCoreApplication::translate("RuleDialog", "（大きさは次の起動から）"), this);
+    auto* scaleNote =
+        new QLabel(QCoreApplication::translate("RuleDialog", "（大きさは次の起動から）"), this);
     scaleNote->setFont(NominalFont(kGothic, 9, false));
     ControlMove(scaleNote, 200, 16, 115, 137);
 

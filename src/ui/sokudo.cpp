@@ -30,12 +30,15 @@ Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
     setWindowTitle(QCoreApplication::translate("Sokudo", "表示速度の設定"));
     FixDialog(this, 260, 130);
 
-    ControlMove(MakeLabel(this, "Label1", QCoreApplication::translate("Sokudo", "表示速度"), 11, Qt::AlignLeft), 75, 25,
-                100, 10);
-    ControlMove(MakeLabel(this, "Label2(0)", QCoreApplication::translate("Sokudo", "速"), 12, Qt::AlignLeft), 25, 15, 0,
-                37);
-    ControlMove(MakeLabel(this, "Label2(1)", QCoreApplication::translate("Sokudo", "遅"), 12, Qt::AlignLeft), 25, 15, 235,
-                37);
+    ControlMove(MakeLabel(this, "Label1", QCoreApplication::translate("Sokudo", "表示速度"), 11,
+                          Qt::AlignLeft),
+                75, 25, 100, 10);
+    ControlMove(MakeLabel(this, "Label2(0)", QCoreApplication::translate("Sokudo", "速"), 12,
+                          Qt::AlignLeft),
+                25, 15, 0, 37);
+    ControlMove(MakeLabel(this, "Label2(1)", QCoreApplication::translate("Sokudo", "遅"), 12,
+                          Qt::AlignLeft),
+                25, 15, 235, 37);
 
     bar_ = new QScrollBar(Qt::Horizontal, this);
     bar_->setObjectName(QStringLiteral("HScroll1"));

@@ -1,8 +1,12 @@
 #include "ui/start_up.h"
 
-#include <QCoreApplication>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -10,13 +14,11 @@
 #include <QThread>
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 
 #include "com/card_priority.h"
+#include "lang/tr.h"
 #include "store/config_file.h"
 #include "store/data_folder.h"
 #include "store/file_bytes.h"
@@ -26,7 +28,6 @@
 #include "store/rule_file.h"
 #include "ui/form1.h"
 #include "ui/text.h"
-#include "lang/tr.h"
 
 namespace hana {
 
@@ -68,15 +69,16 @@ void FatalBox(std::string_view message) {
         // A box belongs to the window thread. A search thread hands the message over and
         // stops there; the window thread keeps its events running while it waits for a
         // search, so it shows the box and ends the program.
-        QMetaObject::invokeMethod(app, [text] { FatalShow(text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [text] { FatalShow(text); }, Qt::QueuedConnection);
         for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
     }
     FatalShow(text);
 }
 
 void QtStartUpDialogs::Message(const std::string& title, const std::string& text, BoxIcon icon) {
-    QMessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, Text(title),
-                    Text(text), QMessageBox::Ok);
+    QMessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    Text(title), Text(text), QMessageBox::Ok);
     box.exec();
 }
 
@@ -84,9 +86,10 @@ std::string QtStartUpDialogs::AskName() {
     QInputDialog box;
     box.setWindowTitle(QCoreApplication::translate("StartUp", "名前の入力"));
     box.setLabelText(
-        QCoreApplication::translate("StartUp", "ゲーム中に使用する名前を、漢字５文字以内で入力してください。\n"
-                       "ここで入力する名前は、後で変更できないので、"
-                       "良く考えた方がいいです。"));
+        QCoreApplication::translate("StartUp",
+                                    "ゲーム中に使用する名前を、漢字５文字以内で入力してください。\n"
+                                    "ここで入力する名前は、後で変更できないので、"
+                                    "良く考えた方がいいです。"));
     box.setTextValue(QString());
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue().toStdString();
@@ -142,26 +145,31 @@ std::optional<std::string> NameEntry(StartUpDialogs& dialogs) {
             case NameProblem::Empty:
                 break;
             case NameProblem::TooLong:
-                dialogs.Message(Tr("Box", "注意"), Tr("StartUp", "５文字以内で入力してください。"), BoxIcon::Stop);
+                dialogs.Message(Tr("Box", "注意"), Tr("StartUp", "５文字以内で入力してください。"),
+                                BoxIcon::Stop);
                 break;
             case NameProblem::Reserved:
-                dialogs.Message(Tr("Box", "謝罪"),
-                                Tr("StartUp", "申し訳ありませんが、「助三郎」｢格之進」は使えません。\n"
-                                "これらは、コンピュータプレイヤーの名前として既に使われています。"),
-                                BoxIcon::Stop);
+                dialogs.Message(
+                    Tr("Box", "謝罪"),
+                    Tr("StartUp",
+                       "申し訳ありませんが、「助三郎」｢格之進」は使えません。\n"
+                       "これらは、コンピュータプレイヤーの名前として既に使われています。"),
+                    BoxIcon::Stop);
                 break;
             case NameProblem::Control:
                 // The settings file keeps the name as a line: a line end would cut it.
                 dialogs.Message(Tr("Box", "注意"),
-                                Tr("StartUp", "この名前には、改行やタブなどの制御文字が含まれています。\n"
-                                "別の文字で入力してください。"),
+                                Tr("StartUp",
+                                   "この名前には、改行やタブなどの制御文字が含まれています。\n"
+                                   "別の文字で入力してください。"),
                                 BoxIcon::Stop);
                 break;
             case NameProblem::NotEncodable:
                 // The settings file could not give such a name back unchanged.
                 dialogs.Message(Tr("Box", "注意"),
-                                Tr("StartUp", "この名前には、使えない文字が含まれています。\n"
-                                "別の文字で入力してください。"),
+                                Tr("StartUp",
+                                   "この名前には、使えない文字が含まれています。\n"
+                                   "別の文字で入力してください。"),
                                 BoxIcon::Stop);
                 break;
         }
@@ -171,9 +179,10 @@ std::optional<std::string> NameEntry(StartUpDialogs& dialogs) {
 bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& place,
              StartUpDialogs& dialogs) {
     if (!ScreenLargeEnough(place.screenWidth, place.screenHeight)) {
-        dialogs.Message(Tr("Box", "謝罪"),
-                        Tr("StartUp", "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください"),
-                        BoxIcon::None);
+        dialogs.Message(
+            Tr("Box", "謝罪"),
+            Tr("StartUp", "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください"),
+            BoxIcon::None);
         return false;
     }
     // Nothing is written anywhere else when the data folder cannot be made.
@@ -182,7 +191,8 @@ bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& pl
         return false;
     }
     if (!lock.TryLock()) {
-        dialogs.Message(Tr("Box", "注意"), Tr("StartUp", "すもらき for Win は複数起動できません。"), BoxIcon::None);
+        dialogs.Message(Tr("Box", "注意"), Tr("StartUp", "すもらき for Win は複数起動できません。"),
+                        BoxIcon::None);
         return false;
     }
     game.AppPath = AppPathOf(place.dataFolder);

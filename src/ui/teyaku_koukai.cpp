@@ -11,9 +11,9 @@
 #include "ui/dialog_frame.h"
 #include "ui/english_layout.h"
 #include "ui/fonts.h"
-#include "ui/names.h"
 #include "ui/fuda_box.h"
 #include "ui/help_call.h"
+#include "ui/names.h"
 
 namespace hana {
 
@@ -113,13 +113,16 @@ void TeyakuKoukai::Layout(const TeyakuHyou& hyou) {
         Cells[k]->setAccessibleDescription(
             column == 0 || teyaku.empty()
                 ? QString()
-                : QCoreApplication::translate("TeyakuKoukai", "%1、%2").arg(QString::fromStdString(teyaku), QString::fromStdString(hyou.Label1[column - 1])));
+                : QCoreApplication::translate("TeyakuKoukai", "%1、%2")
+                      .arg(QString::fromStdString(teyaku),
+                           QString::fromStdString(hyou.Label1[column - 1])));
     }
     for (int i = 0; i < 3; ++i) {
         Label1[i]->setText(QString::fromStdString(hyou.Label1[i]));
         Paint(TeyakuScore[i], hyou.TeyakuScore[i]);
         TeyakuScore[i]->setAccessibleDescription(
-            QCoreApplication::translate("TeyakuKoukai", "手役の合計、%1").arg(QString::fromStdString(hyou.Label1[i])));
+            QCoreApplication::translate("TeyakuKoukai", "手役の合計、%1")
+                .arg(QString::fromStdString(hyou.Label1[i])));
     }
     SetButtonsVisible(true);
 }

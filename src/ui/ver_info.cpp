@@ -13,7 +13,8 @@ VerInfo::VerInfo(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QCoreApplication::translate("VerInfo", "バージョン情報"));
     FixDialog(this, 245, 145);
 
-    auto* label = new QLabel(QCoreApplication::translate("VerInfo", "すもらき for Win   Ver1.0"), this);
+    auto* label =
+        new QLabel(QCoreApplication::translate("VerInfo", "すもらき for Win   Ver1.0"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setFont(NominalFont(kMincho, 12, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

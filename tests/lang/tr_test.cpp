@@ -12,24 +12,16 @@ namespace hana {
 namespace {
 
 TEST(Arg, PlacesEachArgumentWhereItsNumberStands) {
-    struct Case {
-        const char* pattern;
-        std::initializer_list<std::string_view> args;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"%1が「%2」を下げました", {"助三郎", "赤短"}, "助三郎が「赤短」を下げました"},
-        // A translation may turn the order round.
-        {"%2 by %1", {"a", "b"}, "b by a"},
-        {"%1： %2", {"", "0貫 0点"}, "： 0貫 0点"},
-        // An argument is never read as a pattern: a name may hold a percent sign.
-        {"%1 and %2", {"%2", "x"}, "%2 and x"},
-        // A number with no argument, and a percent sign with no number, stay as they are.
-        {"%3 %1 100%", {"a"}, "%3 a 100%"},
-        {"%", {}, "%"},
-        {"%1%1", {"ab"}, "abab"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Arg(c.pattern, c.args), c.expected) << c.pattern;
+    EXPECT_EQ(Arg("%1が「%2」を下げました", {"助三郎", "赤短"}), "助三郎が「赤短」を下げました");
+    // A translation may turn the order round.
+    EXPECT_EQ(Arg("%2 by %1", {"a", "b"}), "b by a");
+    EXPECT_EQ(Arg("%1： %2", {"", "0貫 0点"}), "： 0貫 0点");
+    // An argument is never read as a pattern: a name may hold a percent sign.
+    EXPECT_EQ(Arg("%1 and %2", {"%2", "x"}), "%2 and x");
+    // A number with no argument, and a percent sign with no number, stay as they are.
+    EXPECT_EQ(Arg("%3 %1 100%", {"a"}), "%3 a 100%");
+    EXPECT_EQ(Arg("%", {}), "%");
+    EXPECT_EQ(Arg("%1%1", {"ab"}), "abab");
 }
 
 // Restores Japanese after a test that installed a translator.

@@ -41,7 +41,8 @@ TEST(ConfigFile, MissingOrDamagedTextReadsAsTheDefaults) {
 }
 
 TEST(ConfigFile, KnownKeysAreReadAmongUnknownOnesAndWindowsLineEnds) {
-    const ConfigRecord record = ConfigDecode("future=1\r\n level = strong \r\nhover=off\r\nscale=125");
+    const ConfigRecord record =
+        ConfigDecode("future=1\r\n level = strong \r\nhover=off\r\nscale=125");
     EXPECT_EQ(record, (ConfigRecord{ComLevel::Strong, false, 125}));
 }
 

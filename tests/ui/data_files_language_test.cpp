@@ -83,7 +83,7 @@ void ReadsAsWritten(const QString& folder) {
 class DataFilesLanguageTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup() { Use(Language::Japanese); }
 
     void theSameBytesInEitherLanguage_data() {

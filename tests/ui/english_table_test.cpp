@@ -45,10 +45,9 @@ QStringList Clipped(QWidget* window) {
             continue;
         const QRect room = label->contentsRect();
         const QFontMetrics metrics(label->font());
-        const QRect needed =
-            metrics.boundingRect(room.width() > 0 ? QRect(0, 0, room.width(), 10000) : QRect(),
-                                 (label->wordWrap() ? Qt::TextWordWrap : 0) | label->alignment(),
-                                 label->text());
+        const QRect needed = metrics.boundingRect(
+            room.width() > 0 ? QRect(0, 0, room.width(), 10000) : QRect(),
+            (label->wordWrap() ? Qt::TextWordWrap : 0) | label->alignment(), label->text());
         const int width = metrics.horizontalAdvance(label->text());
         // The fixed layout sets some one-line labels lower than their font's line; only
         // the width is the language's.
@@ -78,9 +77,9 @@ QStringList Clipped(QWidget* window) {
     return clipped;
 }
 
-#define QVERIFY_UNCLIPPED(window)                                             \
-    do {                                                                      \
-        const QStringList clipped = Clipped(window);                          \
+#define QVERIFY_UNCLIPPED(window)                                                 \
+    do {                                                                          \
+        const QStringList clipped = Clipped(window);                              \
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n')))); \
     } while (false)
 
@@ -103,7 +102,7 @@ Game EnglishGame() {
 class EnglishTableTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(InstallLanguage(*qobject_cast<QApplication*>(QCoreApplication::instance()),
                                 Language::English));
@@ -122,9 +121,10 @@ private slots:
         QCOMPARE(form.menus[2]->title(), QStringLiteral("&Help"));
         QCOMPARE(MenuTexts(form.menus[0]).mid(0, 2),
                  QStringList({QStringLiteral("&New game"), QStringLiteral("&Resume saved game")}));
-        QCOMPARE(MenuTexts(form.menus[2]),
-                 QStringList({QStringLiteral("&Contents"), QStringLiteral("&Teyaku list"),
-                              QStringLiteral("&Dekiyaku list"), QStringLiteral("&About Sumoraki")}));
+        QCOMPARE(
+            MenuTexts(form.menus[2]),
+            QStringList({QStringLiteral("&Contents"), QStringLiteral("&Teyaku list"),
+                         QStringLiteral("&Dekiyaku list"), QStringLiteral("&About Sumoraki")}));
         // The language item reads in both languages, with the choice kept in the settings.
         QVERIFY(MenuTexts(form.menus[1]).contains(QStringLiteral("言語 / Language(&A)")));
         QCOMPARE(language.items[0]->text(), QStringLiteral("日本語"));
@@ -136,15 +136,14 @@ private slots:
                                 "Kakunoshin: -1 kan 0 pt"));
         QCOMPARE(form.SageCanButton->text(), QStringLiteral("Cancel sage"));
         QCOMPARE(form.myTefudas[3]->accessibleName(), QStringLiteral("Hand card 4: empty"));
-        QVERIFY2(form.ToriFudas[1]->accessibleName().startsWith(
-                     QStringLiteral("Sukesaburo's captures")),
-                 qPrintable(form.ToriFudas[1]->accessibleName()));
+        QVERIFY2(
+            form.ToriFudas[1]->accessibleName().startsWith(QStringLiteral("Sukesaburo's captures")),
+            qPrintable(form.ToriFudas[1]->accessibleName()));
         // The longest texts the bottom line and the sage labels take.
         form.Oddslabel[0]->setText(QString::fromStdString(Tr("Level", "絶場二代しばり")));
         form.SageState[0]->setText(QString::fromStdString(
-            Arg(Tr("Sage", "%1 下げ"),
-                {Tr("Yaku", "七短") + Tr("Yaku", "､") + Tr("Yaku", "青短") + Tr("Yaku", "､") +
-                 Tr("Yaku", "赤短")})));
+            Arg(Tr("Sage", "%1 下げ"), {Tr("Yaku", "七短") + Tr("Yaku", "､") + Tr("Yaku", "青短") +
+                                        Tr("Yaku", "､") + Tr("Yaku", "赤短")})));
         // Payments sum to nothing: the longest line has one score at the top of the range
         // and the other two at half its depth.
         game.Players[0].Score = 32766;
@@ -208,11 +207,10 @@ private slots:
         QCOMPARE(about.windowTitle(), QStringLiteral("About Sumoraki"));
         QVERIFY_UNCLIPPED(&about);
 
-        GameResult result(GameResultSheet{{Tr("Result", "１着："), Tr("Result", "２着："),
-                                           Tr("Result", "３着：")},
-                                          game.PlayerNames,
-                                          {KanText(32766, true), KanText(-16383, true),
-                                           KanText(-16383, true)}});
+        GameResult result(GameResultSheet{
+            {Tr("Result", "１着："), Tr("Result", "２着："), Tr("Result", "３着：")},
+            game.PlayerNames,
+            {KanText(32766, true), KanText(-16383, true), KanText(-16383, true)}});
         QCOMPARE(result.windowTitle(), QStringLiteral("Result of this game"));
         QVERIFY_UNCLIPPED(&result);
 
@@ -230,7 +228,7 @@ private slots:
 
     void recordRoomInEnglish() {
         class NoFile final : public RecordRoomFile {
-        public:
+          public:
             std::optional<StatsFile> RecordRead() override { return StatsFile{}; }
             std::string RecordErase() override { return {}; }
         } file;

@@ -143,8 +143,8 @@ class HelpViewerTest : public QObject {
             const QString html = document->Topics()[index].html;
             for (const Yaku& yaku : table) {
                 const QString name = QCoreApplication::translate("Yaku", yaku.name);
-                const QString value = QString::fromStdString(
-                    Arg(Tr("Score", "%1貫"), {std::to_string(yaku.kan)}));
+                const QString value =
+                    QString::fromStdString(Arg(Tr("Score", "%1貫"), {std::to_string(yaku.kan)}));
                 const QRegularExpression row(
                     QStringLiteral(">%1(<br>[^<]*)?</td><td class=\"value\">%2</td>")
                         .arg(QRegularExpression::escape(name), value));

@@ -14,10 +14,10 @@
 
 #include "com/card_priority.h"
 #include "core/card_array.h"
-#include "lang/tr.h"
 #include "core/game.h"
 #include "core/record_port.h"
 #include "core/settings_port.h"
+#include "lang/tr.h"
 #include "play/move_preview.h"
 #include "support/steady_random.h"
 #include "ui/file_ports.h"
@@ -26,8 +26,8 @@
 #include "ui/fuda_box.h"
 #include "ui/game_controller.h"
 #include "ui/game_menu.h"
-#include "ui/menu_commands.h"
 #include "ui/language_install.h"
+#include "ui/menu_commands.h"
 #include "ui/month_result.h"
 #include "ui/names.h"
 #include "ui/oya_kime.h"
@@ -121,8 +121,7 @@ void OpenCardsNamed(const Game& game, Form1& f) {
     }
     for (int s = 0; s < kBafudaSlots; ++s) {
         const FudaCode c = game.BafudaCode[s];
-        if (c != kNoFuda)
-            QVERIFY(f.Bafuda[s]->accessibleName().endsWith(CardName(c)));
+        if (c != kNoFuda) QVERIFY(f.Bafuda[s]->accessibleName().endsWith(CardName(c)));
     }
 }
 
@@ -176,7 +175,8 @@ class KeyPlayer {
                     ++teyakuWindows;
                     CellsReadAsText(w);
                 }
-                if (w && w->windowTitle() == QCoreApplication::translate("GameResult", "このゲームの結果"))
+                if (w && w->windowTitle() ==
+                             QCoreApplication::translate("GameResult", "このゲームの結果"))
                     ++gameResults;
                 if (w) Key(w, Qt::Key_Return);
             };
@@ -410,9 +410,10 @@ class KeyboardPlayTest : public QObject {
         s.table.TorifudaDraw(1);
 
         FudaBox* box = s.form.ToriFudas[1];
-        const QString expected = LanguageInForce() == Language::English
-                                     ? QStringLiteral("Captured card points 20\nAkatan: one card to go")
-                                     : QStringLiteral("取札の点数 20点\n赤短 あと1枚");
+        const QString expected =
+            LanguageInForce() == Language::English
+                ? QStringLiteral("Captured card points 20\nAkatan: one card to go")
+                : QStringLiteral("取札の点数 20点\n赤短 あと1枚");
         QCOMPARE(QString::fromStdString(NearYakuText(s.game, 1)), expected);
         QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), box->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(box, &help);

@@ -74,7 +74,7 @@ class TranslationTest : public QObject {
     QTemporaryDir folder_;
     QString ts_;
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(folder_.isValid());
         ts_ = folder_.filePath(QStringLiteral("sumoraki_en.ts"));
