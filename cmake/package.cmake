@@ -24,7 +24,7 @@ combinations are paid at the deal, combinations of captured cards can stop\n\
 the month or be carried on with a sage, and every month's captured points\n\
 are settled against a base of 88.\n\
 .\n\
-All text in the game is Japanese.")
+The game speaks Japanese by default and English when chosen in its options.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

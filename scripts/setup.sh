@@ -12,7 +12,7 @@ mode="${setup_mode:-all}"
 
 packages=(
     g++ cmake make ninja-build pkgconf
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgl-dev libxcb1-dev
     fonts-ipafont
 )
 if [ "$mode" = all ]; then

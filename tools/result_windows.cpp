@@ -9,7 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/game_result.h"
 #include "ui/month_result.h"
-#include "ui/start_up.h"
+#include "ui/language_install.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ hana::Game ExampleGame() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     hana::InstallFonts();
-    hana::InstallJapanese(app);
+    hana::InstallLanguage(app, hana::Language::Japanese);
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("month");
 
     hana::Game game = ExampleGame();

@@ -14,7 +14,7 @@
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/qt_table.h"
-#include "ui/start_up.h"
+#include "ui/language_install.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ hana::Deck FixedDeck() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     hana::InstallFonts();
-    hana::InstallJapanese(app);
+    hana::InstallLanguage(app, hana::Language::Japanese);
 
     hana::Game game;
     game.PlayerNames = {"あなた", "助三郎", "格之進"};

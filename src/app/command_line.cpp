@@ -2,8 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "ui/language_install.h"
 
 #ifdef SUMORAKI_HAVE_XCB
 #include <xcb/xcb.h>
@@ -13,7 +17,20 @@ namespace hana {
 
 namespace {
 
-constexpr char kUsage[] = "使い方: sumoraki [--help] [--version]";
+constexpr char kUsage[] = "使い方: sumoraki [--help] [--version] [--lang ja|en]";
+
+// Printed before any application object exists: the translation is read straight from
+// the program's embedded copy.
+std::string Say(Language language, const char* source) {
+    if (language == Language::English) {
+        QTranslator english;
+        if (english.load(QString::fromLatin1(kEnglishTranslation))) {
+            const QString text = english.translate("CommandLine", source);
+            if (!text.isEmpty()) return text.toStdString();
+        }
+    }
+    return source;
+}
 
 bool Set(const char* name) {
     const char* value = std::getenv(name);
@@ -63,7 +80,7 @@ void AddQtOptions(QCommandLineParser& parser) {
 
 }  // namespace
 
-std::optional<int> CommandLineAnswer(int argc, char** argv) {
+std::optional<int> CommandLineAnswer(int argc, char** argv, Language language) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
@@ -71,6 +88,9 @@ std::optional<int> CommandLineAnswer(int argc, char** argv) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption help = parser.addHelpOption();
+    // Read before Qt starts (see LanguageArgument); named here so it is no stray argument.
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("ja|en")));
     AddQtOptions(parser);
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         const QString what = parser.errorText().isEmpty()
@@ -85,13 +105,20 @@ std::optional<int> CommandLineAnswer(int argc, char** argv) {
         return 0;
     }
     if (parser.isSet(help)) {
-        std::printf("%s  三人で打つ花札(八八)「すもらき」を起動します。\n", kUsage);
+        std::puts(
+            Say(language, QT_TRANSLATE_NOOP("CommandLine",
+                                            "使い方: sumoraki [--help] [--version] [--lang ja|en]  "
+                                            "三人で打つ花札(八八)「すもらき」を起動します。"))
+                .c_str());
         return 0;
     }
     if (!DisplayReachable(arguments, parser.value(QStringLiteral("display")))) {
-        std::fputs("sumoraki: 画面がありません。グラフィカルなセッション(X11 または Wayland)の中で"
-                   "起動してください。\n",
-                   stderr);
+        std::fputs(
+            Say(language, QT_TRANSLATE_NOOP("CommandLine",
+                                            "sumoraki: 画面がありません。グラフィカルなセッション"
+                                            "(X11 または Wayland)の中で起動してください。\n"))
+                .c_str(),
+            stderr);
         return 1;
     }
     return std::nullopt;

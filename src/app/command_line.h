@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "lang/language.h"
+
 namespace hana {
 
 // What the program answers before any window exists or any file is touched: --version and
@@ -9,7 +11,8 @@ namespace hana {
 // not answer, says so in one line instead of Qt's abort (status 1); an option neither the
 // program nor Qt knows, or an argument, is an error with the usage line (status 2).
 // Returns the exit code when the program has answered; nothing when the game should start.
-// Qt's own options (-platform, -style, ...) are left in argv for it.
-std::optional<int> CommandLineAnswer(int argc, char** argv);
+// Qt's own options (-platform, -style, ...) are left in argv for it. What it prints is in
+// `language`.
+std::optional<int> CommandLineAnswer(int argc, char** argv, Language language);
 
 }  // namespace hana

@@ -28,6 +28,8 @@
 #include "ui/kifu_call.h"
 #include "ui/kifu_resume_offer.h"
 #include "ui/kifu_window.h"
+#include "ui/language_install.h"
+#include "ui/language_menu.h"
 #include "ui/menu_commands.h"
 #include "ui/qt_table.h"
 #include "ui/record_room.h"
@@ -37,18 +39,21 @@
 #include "ui/table_scale.h"
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> answered = hana::CommandLineAnswer(argc, argv)) return *answered;
-    // The table's size is fixed before the application object exists: read from the data
-    // folder the start-up will choose.
+    // The table's size and the language are fixed before the application object exists:
+    // read from the data folder the start-up will choose.
     const std::string programFolder = hana::ProgramFolderBeforeStart(argc > 0 ? argv[0] : nullptr);
-    const int scale = hana::TableScaleApply(
-        hana::DataPlaceChoose(programFolder, hana::UserDataFolder()).folder);
+    const std::string dataFolder =
+        hana::DataPlaceChoose(programFolder, hana::UserDataFolder()).folder;
+    const hana::Language language = hana::LanguageChoose(argc, argv, dataFolder);
+    if (const std::optional<int> answered = hana::CommandLineAnswer(argc, argv, language))
+        return *answered;
+    const int scale = hana::TableScaleApply(dataFolder);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sumoraki.sumoraki"));
     QApplication::setWindowIcon(hana::AppIcon());
     hana::TableScaleCheck(scale, argv);
     hana::InstallFonts();
-    hana::InstallJapanese(app);
+    hana::InstallLanguage(app, language);
     hana::SetFatalHandler(hana::FatalBox);
 
     hana::Game game;
@@ -101,6 +106,7 @@ int main(int argc, char** argv) {
     level = &comLevel;
     controller.SetComDecider(kifu.com(&comLevel.Decider()));
     controller.SetRecorder(&kifu);
+    hana::LanguageMenu languageMenu(form, game.AppPath, language);
     hana::FileProgress progress(game.AppPath);
     hana::GameResumeSteps resumeSteps;
     hana::GameMenu gameMenu(form, game, table, progress, resumeSteps,

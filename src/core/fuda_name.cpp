@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/cards.h"
+#include "lang/tr.h"
 
 namespace hana {
 
@@ -10,18 +11,30 @@ namespace {
 
 // By card code: month by month, the rank order of the card sheet.
 constexpr std::array<std::string_view, kDeckSize> kFudaNames = {
-    "松に鶴",       "松に赤短",   "松のカス",   "松のカス",    //
-    "梅に鶯",       "梅に赤短",   "梅のカス",   "梅のカス",    //
-    "桜に幕",       "桜に赤短",   "桜のカス",   "桜のカス",    //
-    "藤に不如帰",   "藤に短冊",   "藤のカス",   "藤のカス",    //
-    "菖蒲に八橋",   "菖蒲に短冊", "菖蒲のカス", "菖蒲のカス",  //
-    "牡丹に蝶",     "牡丹に青短", "牡丹のカス", "牡丹のカス",  //
-    "萩に猪",       "萩に短冊",   "萩のカス",   "萩のカス",    //
-    "芒に月",       "芒に雁",     "芒のカス",   "芒のカス",    //
-    "菊に盃",       "菊に青短",   "菊のカス",   "菊のカス",    //
-    "紅葉に鹿",     "紅葉に青短", "紅葉のカス", "紅葉のカス",  //
-    "柳に小野道風", "柳に燕",     "柳に短冊",   "柳のカス",    //
-    "桐に鳳凰",     "桐のカス",   "桐のカス",   "桐のカス",    //
+    TrNoop("Card", "松に鶴"),       TrNoop("Card", "松に赤短"),
+    TrNoop("Card", "松のカス"),     TrNoop("Card", "松のカス"),  //
+    TrNoop("Card", "梅に鶯"),       TrNoop("Card", "梅に赤短"),
+    TrNoop("Card", "梅のカス"),     TrNoop("Card", "梅のカス"),  //
+    TrNoop("Card", "桜に幕"),       TrNoop("Card", "桜に赤短"),
+    TrNoop("Card", "桜のカス"),     TrNoop("Card", "桜のカス"),  //
+    TrNoop("Card", "藤に不如帰"),   TrNoop("Card", "藤に短冊"),
+    TrNoop("Card", "藤のカス"),     TrNoop("Card", "藤のカス"),  //
+    TrNoop("Card", "菖蒲に八橋"),   TrNoop("Card", "菖蒲に短冊"),
+    TrNoop("Card", "菖蒲のカス"),   TrNoop("Card", "菖蒲のカス"),  //
+    TrNoop("Card", "牡丹に蝶"),     TrNoop("Card", "牡丹に青短"),
+    TrNoop("Card", "牡丹のカス"),   TrNoop("Card", "牡丹のカス"),  //
+    TrNoop("Card", "萩に猪"),       TrNoop("Card", "萩に短冊"),
+    TrNoop("Card", "萩のカス"),     TrNoop("Card", "萩のカス"),  //
+    TrNoop("Card", "芒に月"),       TrNoop("Card", "芒に雁"),
+    TrNoop("Card", "芒のカス"),     TrNoop("Card", "芒のカス"),  //
+    TrNoop("Card", "菊に盃"),       TrNoop("Card", "菊に青短"),
+    TrNoop("Card", "菊のカス"),     TrNoop("Card", "菊のカス"),  //
+    TrNoop("Card", "紅葉に鹿"),     TrNoop("Card", "紅葉に青短"),
+    TrNoop("Card", "紅葉のカス"),   TrNoop("Card", "紅葉のカス"),  //
+    TrNoop("Card", "柳に小野道風"), TrNoop("Card", "柳に燕"),
+    TrNoop("Card", "柳に短冊"),     TrNoop("Card", "柳のカス"),  //
+    TrNoop("Card", "桐に鳳凰"),     TrNoop("Card", "桐のカス"),
+    TrNoop("Card", "桐のカス"),     TrNoop("Card", "桐のカス"),  //
 };
 
 }  // namespace

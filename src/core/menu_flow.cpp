@@ -3,6 +3,8 @@
 #include "core/kan_text.h"
 #include "core/month_start.h"
 #include "core/table_clear.h"
+#include "core/tuki_text.h"
+#include "lang/tr.h"
 
 namespace hana {
 
@@ -44,7 +46,7 @@ bool SavedGameResume(Game& game, Table& table, MenuDialogs& dialogs, ProgressFil
     }
     table.SetSageCanButtonEnabled(false);
     table.SetOyaMarkVisible(game.OyaPlayer, true);
-    table.SetTukiHyouzi(std::to_string(game.TukiNo) + "月");
+    table.SetTukiHyouzi(TukiText(game.TukiNo));
     table.SetProgressResult(ScoreLine(game));
     table.BafudaDraw();
     table.TefudaDraw();
@@ -53,8 +55,8 @@ bool SavedGameResume(Game& game, Table& table, MenuDialogs& dialogs, ProgressFil
     table.SetOddslabel(0, BaName(game.BaRate, game.PrevBaRate));
     if (game.BaRate != 1) table.SetOddslabel(1, "×" + std::to_string(game.BaRate));
     if (game.SagePlayer != -1) {
-        table.SetSageState(game.SagePlayer,
-                           steps.NewDekiyakuNames(game, game.SagePlayer) + " 下げ");
+        table.SetSageState(game.SagePlayer, Arg(Tr("Sage", "%1 下げ"),
+                                                {steps.NewDekiyakuNames(game, game.SagePlayer)}));
         if (game.SagePlayer == 0) table.SetSageCanButtonEnabled(true);
     }
     steps.TeyakuRestore(game, table);

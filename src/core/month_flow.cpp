@@ -6,6 +6,8 @@
 #include "core/card_array.h"
 #include "core/kan_text.h"
 #include "core/table_clear.h"
+#include "core/tuki_text.h"
+#include "lang/tr.h"
 
 namespace hana {
 
@@ -30,7 +32,7 @@ void NextMonth(Game& game, Ports& ports, MonthEndFlag endFlag) {
     table.SetMainWindowEnabled(false);
     for (int p = 0; p < kPlayers; ++p) table.SetOyaMarkVisible(p, false);
     table.SetOyaMarkVisible(game.OyaPlayer, true);
-    table.SetTukiHyouzi(std::to_string(game.TukiNo) + "月");
+    table.SetTukiHyouzi(TukiText(game.TukiNo));
     table.SetProgressResult(ScoreLine(game));
 
     Deck deck{};
@@ -66,22 +68,22 @@ GameResultSheet GameResultCompute(const Game& game) {
 
     std::array<int, kPlayers> rowPlayer{};
     if (s[0] == s[1] && s[1] == s[2]) {
-        sheet.name[0] = "引き分け";
+        sheet.name[0] = Tr("Result", "引き分け");
         sheet.score = {};
         return sheet;
     }
     if (s[1] == s[2]) {  // two share first place
-        sheet.rank = {"１着：", "１着：", "３着："};
+        sheet.rank = {Tr("Result", "１着："), Tr("Result", "１着："), Tr("Result", "３着：")};
         const int last = holder(s[0]);
         const auto firsts = others(last);
         rowPlayer = {firsts[0], firsts[1], last};
     } else if (s[0] == s[1]) {  // two share second place
-        sheet.rank = {"１着：", "２着：", "２着："};
+        sheet.rank = {Tr("Result", "１着："), Tr("Result", "２着："), Tr("Result", "２着：")};
         const int first = holder(s[2]);
         const auto seconds = others(first);
         rowPlayer = {first, seconds[0], seconds[1]};
     } else {
-        sheet.rank = {"１着：", "２着：", "３着："};
+        sheet.rank = {Tr("Result", "１着："), Tr("Result", "２着："), Tr("Result", "３着：")};
         rowPlayer = {holder(s[2]), holder(s[1]), holder(s[0])};
     }
     for (int row = 0; row < kPlayers; ++row) sheet.name[row] = game.PlayerNames[rowPlayer[row]];
@@ -90,7 +92,7 @@ GameResultSheet GameResultCompute(const Game& game) {
 
 void GameEnd(Game& game, Ports& ports) {
     Table& table = ports.table;
-    table.SetTukiHyouzi("終了");
+    table.SetTukiHyouzi(Tr("Month", "終了"));
     table.SetProgressResult(ScoreLine(game));
     game.GameState = kStateNoGame;
 

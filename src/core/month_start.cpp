@@ -6,6 +6,7 @@
 #include "core/card_array.h"
 #include "core/colors.h"
 #include "core/fatal.h"
+#include "lang/tr.h"
 
 namespace hana {
 
@@ -113,13 +114,17 @@ BaRule DecideBaRule(const Game& game) {
     const bool dec = BafudaCheck(game, 44);
     const int lowLights =
         int{BafudaCheck(game, 0)} + int{BafudaCheck(game, 8)} + int{BafudaCheck(game, 28)};
-    if (nov && dec) return {4, 4, "絶場二代しばり"};
-    if (nov || dec) return {4, 1, "絶場"};
-    if (lowLights >= 2) return p == 4 ? BaRule{4, 2, "絶場"} : BaRule{2, 2, "大場二代しばり"};
-    if (lowLights == 1) return p == 4 ? BaRule{4, 1, "絶場"} : BaRule{2, 1, "大場"};
-    if (p == 4) return {4, 1, "絶場"};
-    if (p == 2) return {2, 1, "大場"};
-    return {1, 1, "小場"};
+    if (nov && dec) return {4, 4, TrNoop("Level", "絶場二代しばり")};
+    if (nov || dec) return {4, 1, TrNoop("Level", "絶場")};
+    if (lowLights >= 2)
+        return p == 4 ? BaRule{4, 2, TrNoop("Level", "絶場")}
+                      : BaRule{2, 2, TrNoop("Level", "大場二代しばり")};
+    if (lowLights == 1)
+        return p == 4 ? BaRule{4, 1, TrNoop("Level", "絶場")}
+                      : BaRule{2, 1, TrNoop("Level", "大場")};
+    if (p == 4) return {4, 1, TrNoop("Level", "絶場")};
+    if (p == 2) return {2, 1, TrNoop("Level", "大場")};
+    return {1, 1, TrNoop("Level", "小場")};
 }
 
 std::string MultiplierText(int rate) {
@@ -132,18 +137,18 @@ void BaRateDecide(Game& game, Table& table) {
     const BaRule rule = DecideBaRule(game);
     game.BaRate = rule.rate;
     game.PrevBaRate = rule.prevAfter;
-    table.SetOddslabel(0, rule.name);
+    table.SetOddslabel(0, Tr("Level", rule.name));
     table.SetOddslabel(1, MultiplierText(rule.rate));
 }
 
 std::string BaName(int rate, int prevRate) {
     switch (rate) {
         case 4:
-            return prevRate == 4 ? "絶場二代しばり" : "絶場";
+            return Tr("Level", prevRate == 4 ? "絶場二代しばり" : "絶場");
         case 2:
-            return prevRate == 2 ? "大場二代しばり" : "大場";
+            return Tr("Level", prevRate == 2 ? "大場二代しばり" : "大場");
         case 1:
-            return "小場";
+            return Tr("Level", "小場");
         default:
             Fatal("エラー発生(BaName)");
     }

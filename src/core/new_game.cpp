@@ -5,6 +5,7 @@
 
 #include "core/month_start.h"
 #include "core/table_clear.h"
+#include "lang/tr.h"
 
 namespace hana {
 
@@ -18,7 +19,7 @@ void NewGame(Game& game, Ports& ports) {
     TableClear(game, table);
     OyaKimeStart(game, table, ports.random);
     table.SetOyaMarkVisible(game.OyaPlayer, true);
-    table.SetTukiHyouzi("１月");
+    table.SetTukiHyouzi(Tr("Month", "１月"));
     for (PlayerRecord& rec : game.Players) {
         rec.Score = 0;
         rec.GameDekiyakuCount.fill(0);
@@ -65,7 +66,7 @@ void OyaKimeDecide(Game& game, Table& table, Random& random, int p) {
     for (int player = 1; player < kPlayers; ++player) {
         if (game.OyaKimeFuda[drawn[player]] < game.OyaKimeFuda[drawn[winner]]) winner = player;
     }
-    table.OyaKimeMessage(game.PlayerNames[winner] + "が親です");
+    table.OyaKimeMessage(Arg(Tr("Message", "%1が親です"), {game.PlayerNames[winner]}));
     game.OyaPlayer = static_cast<std::int16_t>(winner);
     table.OyaKimeClose();
 }

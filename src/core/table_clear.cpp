@@ -1,6 +1,7 @@
 #include "core/table_clear.h"
 
 #include "core/kan_text.h"
+#include "core/tuki_text.h"
 
 namespace hana {
 
@@ -19,7 +20,7 @@ void TableClear(const Game& game, Table& table) {
     Game zeroed;
     zeroed.PlayerNames = game.PlayerNames;
     table.SetProgressResult(ScoreLine(zeroed));
-    table.SetTukiHyouzi("0月");
+    table.SetTukiHyouzi(TukiText(0));
     table.SetOddslabel(0, "");
     table.SetOddslabel(1, "");
 }

@@ -8,13 +8,15 @@
 
 #include "core/card_array.h"
 #include "core/fatal.h"
+#include "lang/tr.h"
 
 namespace hana {
 
 namespace {
 
-constexpr std::array<const char*, kDekiyakuKinds> kDekiyakuNames{"五光", "四光", "七短", "青短",
-                                                                 "赤短"};
+constexpr std::array<const char*, kDekiyakuKinds> kDekiyakuNames{
+    TrNoop("Yaku", "五光"), TrNoop("Yaku", "四光"), TrNoop("Yaku", "七短"), TrNoop("Yaku", "青短"),
+    TrNoop("Yaku", "赤短")};
 constexpr std::array<int, kDekiyakuKinds> kDekiyakuValues{144, 120, 120, 84, 84};
 
 bool HoldsAll(FudaSet captured, FudaSet cards) {
@@ -64,7 +66,7 @@ std::string NewDekiyakuNames(const Game& game, int player) {
     std::string names;
     for (std::int16_t index : game.Players[player].NewDekiyaku) {
         if (index == -1) continue;
-        if (!names.empty()) names += "､";
+        if (!names.empty()) names += Tr("Yaku", "､");
         names += DekiyakuNameReturn(index);
     }
     return names;
@@ -72,7 +74,7 @@ std::string NewDekiyakuNames(const Game& game, int player) {
 
 std::string DekiyakuNameReturn(int index) {
     if (index < 0 || index >= kDekiyakuKinds) Fatal("エラー発生(DekiyakuNameReturn)");
-    return kDekiyakuNames[index];
+    return Tr("Yaku", kDekiyakuNames[index]);
 }
 
 int DekiyakuValue(int index) {

@@ -5,6 +5,7 @@
 #include "core/kan_text.h"
 #include "core/month_flow.h"
 #include "core/score_add.h"
+#include "lang/tr.h"
 #include "play/dekiyaku.h"
 #include "play/special_yaku.h"
 
@@ -89,12 +90,13 @@ void NoDekiyakuEnd(const Game& game, MonthSettlement& out, RowWriter& rows) {
             } else if (points[i] - 88 < 80) {
                 cell.text = "－";
             } else {
-                cell.text = std::to_string(points[i] - 88) + "点";
+                cell.text = Arg(Tr("Score", "%1点"), {std::to_string(points[i] - 88)});
             }
             out.total[i] = (2 * pay[i] - pay[j] - pay[k]) * game.BaRate;
         } else {
             const int over = points[i] - 88;
-            cell.text = (over >= 0 ? " " : "") + std::to_string(over) + "点" + rows.Suffix();
+            cell.text = (over >= 0 ? " " : "") + Arg(Tr("Score", "%1点"), {std::to_string(over)}) +
+                        rows.Suffix();
             cell.red = over < 0;
             out.total[i] =
                 (over + 2 * SpecialTotal(game, i) - SpecialTotal(game, j) - SpecialTotal(game, k)) *
@@ -158,7 +160,7 @@ void DekiyakuEnd(const Game& game, MonthSettlement& out, RowWriter& rows, int ki
         for (int p = 0; p < kPlayers; ++p) {
             row.amounts[p] = p == q ? rows.Cell(-2 * h, true, true) : rows.Cell(h, true, false);
         }
-        row.name = kind == 4 ? "下げ取消" : "下げ叩き";
+        row.name = kind == 4 ? Tr("Yaku", "下げ取消") : Tr("Yaku", "下げ叩き");
         rows.Push(std::move(row), -1, false, 0);
     }
     out.sheet.endFlag = MonthEndFlag::DekiyakuEnd;
@@ -180,7 +182,7 @@ MonthSettlement MonthSettlementCompute(const Game& game, int kind, int q, int r)
     }
 
     MonthResultSheet& sheet = out.sheet;
-    sheet.caption = std::to_string(game.TukiNo) + "月の結果";
+    sheet.caption = Arg(Tr("Result", "%1月の結果"), {std::to_string(game.TukiNo)});
     sheet.playerNames = game.PlayerNames;
     for (int p = 0; p < kPlayers; ++p) {
         sheet.score[p] = TotalCell(out.total[p]);

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "lang/tr.h"
 #include "play/dekiyaku.h"
 #include "play/special_yaku.h"
 
@@ -48,8 +49,9 @@ NearYaku NearDekiyaku(const Game& game, int player) {
 
 std::string NearYakuText(const Game& game, int player) {
     const NearYaku near = NearDekiyaku(game, player);
-    std::string text = "取札の点数 " + std::to_string(near.points) + "点";
-    for (int y : near.dekiyaku) text += "\n" + DekiyakuNameReturn(y) + " あと1枚";
+    std::string text = Arg(Tr("Preview", "取札の点数 %1点"), {std::to_string(near.points)});
+    for (int y : near.dekiyaku)
+        text += "\n" + Arg(Tr("Preview", "%1 あと1枚"), {DekiyakuNameReturn(y)});
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "play/sage.h"
 
 #include "com/rule_decider.h"
+#include "lang/tr.h"
 #include "play/dekiyaku.h"
 #include "play/month_end.h"
 
@@ -18,7 +19,7 @@ void SageDeclare(Game& game, Ports& ports, int player) {
     LogSage(game, player);
     game.SageFlag = true;
     game.SagePlayer = static_cast<std::int16_t>(player);
-    ports.table.SetSageState(player, NewDekiyakuNames(game, player) + " 下げ");
+    ports.table.SetSageState(player, Arg(Tr("Sage", "%1 下げ"), {NewDekiyakuNames(game, player)}));
 }
 
 bool SageStep(Game& game, Ports& ports, int player) {
@@ -43,14 +44,14 @@ bool SageStep(Game& game, Ports& ports, int player) {
             MonthEnd(game, ports, 3, player, -1);
             return true;
         }
-        ports.table.SageNotice(game.PlayerNames[player] + "が「" + NewDekiyakuNames(game, player) +
-                               "」を下げました");
+        ports.table.SageNotice(Arg(Tr("Sage", "%1が「%2」を下げました"),
+                                   {game.PlayerNames[player], NewDekiyakuNames(game, player)}));
         SageDeclare(game, ports, player);
         return false;
     }
 
     const std::string question =
-        "「" + NewDekiyakuNames(game, 0) + "」" + "ができました。" + "\n" + "下げますか？";
+        Arg(Tr("Sage", "「%1」ができました。\n下げますか？"), {NewDekiyakuNames(game, 0)});
     if (!ports.table.SageAsk(question)) {
         MonthEnd(game, ports, 3, 0, -1);
         return true;
@@ -59,7 +60,7 @@ bool SageStep(Game& game, Ports& ports, int player) {
     game.SageFlag = true;
     game.SagePlayer = 0;
     ports.table.SetSageCanButtonEnabled(true);
-    ports.table.SetSageState(0, NewDekiyakuNames(game, 0) + " 下げ");
+    ports.table.SetSageState(0, Arg(Tr("Sage", "%1 下げ"), {NewDekiyakuNames(game, 0)}));
     return false;
 }
 

@@ -4,14 +4,16 @@
 
 #include "core/card_array.h"
 #include "core/fatal.h"
+#include "lang/tr.h"
 #include "play/dekiyaku.h"
 
 namespace hana {
 
 namespace {
 
-constexpr std::array<const char*, kSpecialKinds> kSpecialNames{"素十六", "総八", "二八", "飛込み",
-                                                               "抜け役"};
+constexpr std::array<const char*, kSpecialKinds> kSpecialNames{
+    TrNoop("Yaku", "素十六"), TrNoop("Yaku", "総八"), TrNoop("Yaku", "二八"),
+    TrNoop("Yaku", "飛込み"), TrNoop("Yaku", "抜け役")};
 constexpr std::array<int, kSpecialKinds> kSpecialValues{144, 120, 120, 12, 12};
 
 // The month of a two-digit piece of SanbonMonth ("03"), or 0 for an empty or broken piece.
@@ -68,7 +70,7 @@ void SpecialCheck(Game& game) {
 
 std::string SpecialNameReturn(int index) {
     if (index < 0 || index >= kSpecialKinds) Fatal("エラー発生");
-    return kSpecialNames[index];
+    return Tr("Yaku", kSpecialNames[index]);
 }
 
 int SpecialValue(int index) {

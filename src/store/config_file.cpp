@@ -35,6 +35,8 @@ void ApplyLine(ConfigRecord& record, std::string_view key, std::string_view valu
     } else if (key == "hover") {
         if (value == "on") record.hoverMark = true;
         if (value == "off") record.hoverMark = false;
+    } else if (key == "lang") {
+        if (auto language = LanguageParse(value)) record.language = *language;
     } else if (key == "scale") {
         if (value == "auto") {
             record.scalePercent = 0;
@@ -48,7 +50,7 @@ void ApplyLine(ConfigRecord& record, std::string_view key, std::string_view valu
     }
 }
 
-constexpr std::string_view kKeys[] = {"level", "hover", "scale"};
+constexpr std::string_view kKeys[] = {"level", "hover", "scale", "lang"};
 
 std::string ValueText(const ConfigRecord& record, std::string_view key) {
     if (key == "level") {
@@ -56,6 +58,7 @@ std::string ValueText(const ConfigRecord& record, std::string_view key) {
             if (entry.level == record.level) return std::string(entry.text);
     }
     if (key == "hover") return record.hoverMark ? "on" : "off";
+    if (key == "lang") return std::string(LanguageCode(record.language));
     return record.scalePercent == 0 ? std::string("auto") : std::to_string(record.scalePercent);
 }
 

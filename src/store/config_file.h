@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/com_level.h"
+#include "lang/language.h"
 #include "store/file_bytes.h"
 
 namespace hana {
@@ -18,8 +19,9 @@ inline constexpr int kConfigScales[] = {100, 125, 150, 200};
 
 struct ConfigRecord {
     ComLevel level = ComLevel::Normal;
-    bool hoverMark = true;  // the field cards a hand card would take are marked
-    int scalePercent = 0;   // 0 or one of kConfigScales
+    bool hoverMark = true;                   // the field cards a hand card would take are marked
+    int scalePercent = 0;                    // 0 or one of kConfigScales
+    Language language = Language::Japanese;  // takes effect at the next start
     bool operator==(const ConfigRecord&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "lang/tr.h"
 #include "store/rule_file.h"
 
 // The build gives the path for its install directories; other builds of these sources (the
@@ -75,9 +76,10 @@ FileResult DataFolderMake(const std::string& folder) {
         std::filesystem::create_directories(folder, ec);
         if (!ec && std::filesystem::is_directory(folder, ec)) return {};
     }
-    return {"データを保存するフォルダ「" + folder +
-            "」を作成できませんでした。\n"
-            "フォルダへの書き込みが許可されているか確かめてください。"};
+    return {Arg(Tr("FileError",
+                   "データを保存するフォルダ「%1」を作成できませんでした。\n"
+                   "フォルダへの書き込みが許可されているか確かめてください。"),
+                {folder})};
 }
 
 FileResult SuppliedRuleCopy(const DataPlace& place) {

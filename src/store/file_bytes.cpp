@@ -8,14 +8,17 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "lang/tr.h"
+
 namespace hana {
 
 namespace {
 
 std::string WriteFailure(const std::string& path) {
-    return "ファイル「" + std::filesystem::path(path).filename().string() +
-           "」に書き込めませんでした。\n"
-           "フォルダへの書き込みが許可されていないか、ディスクに空きがありません。";
+    return Arg(Tr("FileError",
+                  "ファイル「%1」に書き込めませんでした。\n"
+                  "フォルダへの書き込みが許可されていないか、ディスクに空きがありません。"),
+               {std::filesystem::path(path).filename().string()});
 }
 
 std::string FileName(const std::string& path) {
@@ -23,8 +26,9 @@ std::string FileName(const std::string& path) {
 }
 
 std::string ReadOnlyFailure(const std::string& path) {
-    return "ファイル「" + FileName(path) +
-           "」は書き込みが許可されていないため、書き込めませんでした。";
+    return Arg(
+        Tr("FileError", "ファイル「%1」は書き込みが許可されていないため、書き込めませんでした。"),
+        {FileName(path)});
 }
 
 // The file a write lands in: a symbolic link is followed to its end, so that the link
@@ -64,8 +68,8 @@ struct ReadFile {
         Bytes bytes(count);
         std::size_t done = 0;
         while (done < count) {
-            const ssize_t n = ::pread(fd, bytes.data() + done, count - done,
-                                      static_cast<off_t>(offset + done));
+            const ssize_t n =
+                ::pread(fd, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return std::nullopt;
             if (n == 0) break;
@@ -174,11 +178,10 @@ bool IsReplaceTempName(const std::string& fileName, const std::string& dataFileN
     // mkstemp fills the six places with letters and digits.
     const std::string prefix = "." + dataFileName + ".";
     if (fileName.size() != prefix.size() + 6 || !fileName.starts_with(prefix)) return false;
-    return std::all_of(fileName.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
-                       fileName.end(), [](char c) {
-                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                                  (c >= '0' && c <= '9');
-                       });
+    return std::all_of(
+        fileName.begin() + static_cast<std::ptrdiff_t>(prefix.size()), fileName.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
 }
 
 void ReplaceLeftoversRemove(const std::string& folder, std::span<const char* const> dataFiles) {
@@ -204,8 +207,8 @@ FileResult FileErase(const std::string& path) {
     std::error_code ec;
     if (target) std::filesystem::remove(*target, ec);
     if (!target || ec) {
-        return {"ファイル「" + std::filesystem::path(path).filename().string() +
-                "」を消去できませんでした。"};
+        return {Arg(Tr("FileError", "ファイル「%1」を消去できませんでした。"),
+                    {std::filesystem::path(path).filename().string()})};
     }
     return {};
 }

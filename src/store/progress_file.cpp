@@ -5,6 +5,7 @@
 #include "core/card_array.h"
 #include "core/cards.h"
 #include "core/invariants.h"
+#include "lang/tr.h"
 #include "store/cp932.h"
 
 namespace hana {
@@ -275,15 +276,16 @@ ProgressLoadResult ProgressLoad(const std::string& appPath, Game& game) {
         case BoundedRead::Read:
             return ProgressLoadBytes(file.bytes, game);
         case BoundedRead::TooLong:
-            return {kProgressDamagedMessage, {}};
+            return {Tr("FileError", kProgressDamagedMessage), {}};
         default:
-            return {kProgressUnreadableMessage, {}};
+            return {Tr("FileError", kProgressUnreadableMessage), {}};
     }
 }
 
 ProgressLoadResult ProgressLoadBytes(std::span<const std::uint8_t> bytes, Game& game) {
     const auto record = ProgressDecode(bytes);
-    if (!record || !ProgressFault(*record).empty()) return {kProgressDamagedMessage, {}};
+    if (!record || !ProgressFault(*record).empty())
+        return {Tr("FileError", kProgressDamagedMessage), {}};
     return {{}, ProgressApply(*record, game)};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "lang/tr.h"
 #include "store/file_bytes.h"
 
 namespace hana {
@@ -18,8 +19,9 @@ inline constexpr std::size_t kProgressRecordSize = 742;
 inline constexpr std::size_t kProgressFileSize = kProgressRecordSize + 8;
 
 inline constexpr char kProgressDamagedMessage[] =
-    "保存されたゲームのデータが壊れているため、再開できません。";
-inline constexpr char kProgressUnreadableMessage[] = "保存されたゲームを読み込めませんでした。";
+    TrNoop("FileError", "保存されたゲームのデータが壊れているため、再開できません。");
+inline constexpr char kProgressUnreadableMessage[] =
+    TrNoop("FileError", "保存されたゲームを読み込めませんでした。");
 
 // A player's block as stored: 94 integers, flags still -1/0.
 struct ProgressPlayer {

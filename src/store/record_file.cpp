@@ -7,6 +7,7 @@
 #include "core/card_array.h"
 #include "core/kan_text.h"
 #include "core/score_add.h"
+#include "lang/tr.h"
 
 namespace hana {
 
@@ -75,8 +76,9 @@ std::string SeatFault(const StatsRecord& s, int seat) {
 }
 
 FileResult NotRecorded() {
-    return {std::string("ファイル「") + kRecordFile +
-            "」を読み込めなかったため、このゲームの記録を残せませんでした。"};
+    return {Arg(Tr("FileError",
+                   "ファイル「%1」を読み込めなかったため、このゲームの記録を残せませんでした。"),
+                {kRecordFile})};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "lang/tr.h"
 #include "store/cp932.h"
 
 namespace hana {
@@ -28,7 +29,8 @@ std::optional<RuleRecord> RuleRead(const std::string& appPath) {
 FileResult RuleChange(const std::string& appPath, const std::function<void(RuleRecord&)>& change) {
     const std::string path = DataFilePath(appPath, kRuleFile);
     auto bytes = RuleBytes(appPath);
-    if (!bytes) return {std::string("ファイル「") + kRuleFile + "」を読み込めませんでした。"};
+    if (!bytes)
+        return {Arg(Tr("FileError", "ファイル「%1」を読み込めませんでした。"), {kRuleFile})};
     std::span<const std::uint8_t, kRuleRecordSize> head(bytes->data(), kRuleRecordSize);
     RuleRecord record = RuleDecode(head);
     change(record);
@@ -136,10 +138,11 @@ std::optional<double> DisplayWaitRead(const std::string& appPath) {
 
 FileResult PlayerNameWrite(const std::string& appPath, const std::string& name) {
     const auto encoded = Cp932FromUtf8(name);
-    if (!encoded) return {"この名前は保存できません。"};
+    if (!encoded) return {Tr("FileError", "この名前は保存できません。")};
     const std::string path = DataFilePath(appPath, kRuleFile);
     auto bytes = RuleBytes(appPath);
-    if (!bytes) return {std::string("ファイル「") + kRuleFile + "」を読み込めませんでした。"};
+    if (!bytes)
+        return {Arg(Tr("FileError", "ファイル「%1」を読み込めませんでした。"), {kRuleFile})};
     // A damaged last line without its line end must not swallow the name.
     if (bytes->size() > kRuleRecordSize && bytes->back() != '\r' &&
         !(bytes->back() == '\n' && (*bytes)[bytes->size() - 2] == '\r')) {

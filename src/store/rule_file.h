@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "lang/tr.h"
 #include "store/file_bytes.h"
 
 namespace hana {
@@ -17,7 +18,8 @@ inline constexpr char kRuleFile[] = "Rule";
 inline constexpr std::size_t kRuleRecordSize = 18;
 
 // Shown when the settings file cannot be read at start; the program then ends.
-inline constexpr char kRuleMissingMessage[] = "必要なファイルが見つかりません。";
+inline constexpr char kRuleMissingMessage[] =
+    TrNoop("FileError", "必要なファイルが見つかりません。");
 
 // The record as stored. Flags hold -1 or 0; Reserved goes back exactly as read.
 struct RuleRecord {

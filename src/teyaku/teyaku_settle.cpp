@@ -4,6 +4,7 @@
 
 #include "core/kan_text.h"
 #include "core/score_add.h"
+#include "lang/tr.h"
 #include "teyaku/teyaku_check.h"
 #include "teyaku/teyaku_values.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 constexpr Rgb kRed{255, 0, 0};
 
-const char kFukikesiText[] =
-    "特殊な出来役（総八、二八、素十六）ができたので、この月の手役は吹き消されます。";
-const char kFukikesiTitle[] = "手役の吹き消し";
+const char kFukikesiText[] = TrNoop(
+    "Message", "特殊な出来役（総八、二八、素十六）ができたので、この月の手役は吹き消されます。");
+const char kFukikesiTitle[] = TrNoop("Message", "手役の吹き消し");
 
 // "" at a small field, "×2" or "×4" above it.
 std::string RateSuffix(const Game& game) {
@@ -68,9 +69,11 @@ TeyakuMonth TeyakuHyouBuild(const Game& game) {
             };
             if (shown) {
                 cell(0) = {TeyakuNameReturn(t), kBlack};
-                const std::string paid = "-" + std::to_string(value / 12) + "貫" + suffix;
+                const std::string paid =
+                    "-" + Arg(Tr("Score", "%1貫"), {std::to_string(value / 12)}) + suffix;
                 for (int j = 0; j < kPlayers; ++j) cell(1 + j) = {paid, kRed};
-                cell(1 + p) = {std::to_string(2 * value / 12) + "貫" + suffix, kBlack};
+                cell(1 + p) = {Arg(Tr("Score", "%1貫"), {std::to_string(2 * value / 12)}) + suffix,
+                               kBlack};
             }
             for (int j = 0; j < kPlayers; ++j) month.net[j] -= game.BaRate * value;
             month.net[p] += 3 * game.BaRate * value;
@@ -78,7 +81,7 @@ TeyakuMonth TeyakuHyouBuild(const Game& game) {
         }
     }
     for (int j = 0; j < kPlayers; ++j) {
-        month.hyou.TeyakuScore[j] = {std::to_string(month.net[j] / 12) + "貫",
+        month.hyou.TeyakuScore[j] = {Arg(Tr("Score", "%1貫"), {std::to_string(month.net[j] / 12)}),
                                      month.net[j] < 0 ? kRed : kBlack};
     }
     return month;
@@ -106,7 +109,8 @@ void TeyakuStart(Game& game, Table& table) {
 void TeyakuFukikesi(Game& game, Table& table) {
     if (!TeyakuExist(game)) return;
     const TeyakuMonth month = TeyakuHyouBuild(game);
-    table.TeyakuFukikesiShow(month.hyou, kFukikesiText, kFukikesiTitle);
+    table.TeyakuFukikesiShow(month.hyou, Tr("Message", kFukikesiText),
+                             Tr("Message", kFukikesiTitle));
     ChangeTeyakuCounts(game, -1);
     ChangeScores(game, month.net, -1);
     table.SetProgressResult(ScoreLine(game));

@@ -5,6 +5,7 @@
 
 #include "core/fatal.h"
 #include "core/game.h"
+#include "lang/tr.h"
 
 namespace hana {
 
@@ -16,27 +17,27 @@ struct TeyakuKind {
 };
 
 constexpr std::array<TeyakuKind, kTeyakuKinds> kTeyakuKindTable{{
-    {"三本", 24},
-    {"立三本", 36},
-    {"二三本", 72},
-    {"二立三本", 96},
-    {"赤", 36},
-    {"短一", 36},
-    {"十一", 36},
-    {"からす", 48},
-    {"光一", 48},
-    {"喰付", 48},
-    {"手四", 72},
-    {"はねけん", 84},
-    {"一二四", 96},
-    {"四三", 240},
+    {TrNoop("Yaku", "三本"), 24},
+    {TrNoop("Yaku", "立三本"), 36},
+    {TrNoop("Yaku", "二三本"), 72},
+    {TrNoop("Yaku", "二立三本"), 96},
+    {TrNoop("Yaku", "赤"), 36},
+    {TrNoop("Yaku", "短一"), 36},
+    {TrNoop("Yaku", "十一"), 36},
+    {TrNoop("Yaku", "からす"), 48},
+    {TrNoop("Yaku", "光一"), 48},
+    {TrNoop("Yaku", "喰付"), 48},
+    {TrNoop("Yaku", "手四"), 72},
+    {TrNoop("Yaku", "はねけん"), 84},
+    {TrNoop("Yaku", "一二四"), 96},
+    {TrNoop("Yaku", "四三"), 240},
 }};
 
 }  // namespace
 
 std::string TeyakuNameReturn(int index) {
     if (index < 0 || index >= kTeyakuKinds) Fatal("エラー発生");
-    return std::string(kTeyakuKindTable[index].name);
+    return Tr("Yaku", kTeyakuKindTable[index].name.data());
 }
 
 int TeyakuValue(int index) {

@@ -1,6 +1,7 @@
 #include "ui/com_level_control.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeySequence>
@@ -35,8 +36,7 @@ struct HintAnswer {
 constexpr Rgb kHintColor{0, 96, 255};
 
 std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
@@ -77,17 +77,19 @@ ComLevelControl::ComLevelControl(Form1& form, QtTable& table, const Game& game,
 
     // Under the options menu, after the display speed.
     QMenu* options = form.menus[1];
-    auto* levels = new QMenu(QStringLiteral("相手の強さ(&L)"), options);
-    const std::array<QString, 3> names{QStringLiteral("やさしい(&E)"),
-                                       QStringLiteral("ふつう(&N)"), QStringLiteral("強い(&S)")};
+    auto* levels =
+        new QMenu(QCoreApplication::translate("ComLevelControl", "相手の強さ(&L)"), options);
+    const std::array<QString, 3> names{
+        QCoreApplication::translate("ComLevelControl", "やさしい(&E)"),
+        QCoreApplication::translate("ComLevelControl", "ふつう(&N)"),
+        QCoreApplication::translate("ComLevelControl", "強い(&S)")};
     for (int i = 0; i < 3; ++i) {
         QAction* item = levels->addAction(names[i]);
         item->setCheckable(true);
         item->setChecked(static_cast<int>(decider_.Level()) == i);
         levelItems[i] = item;
         // Kept one of three by SetLevel, drawn as a check mark rather than a radio dot.
-        connect(item, &QAction::triggered, this,
-                [this, i] { SetLevel(static_cast<ComLevel>(i)); });
+        connect(item, &QAction::triggered, this, [this, i] { SetLevel(static_cast<ComLevel>(i)); });
     }
     const QList<QAction*> items = options->actions();
     const int speed = items.indexOf(form.SpeedItem);
@@ -96,7 +98,8 @@ ComLevelControl::ComLevelControl(Form1& form, QtTable& table, const Game& game,
 
     // In the game menu before "終了"; the key works while the menus are shut for a turn.
     QMenu* gameMenu = form.menus[0];
-    hintItem = new QAction(QStringLiteral("ヒント(&T)\tH"), gameMenu);
+    hintItem =
+        new QAction(QCoreApplication::translate("ComLevelControl", "ヒント(&T)\tH"), gameMenu);
     const QList<QAction*> gameItems = gameMenu->actions();
     const int quit = gameItems.indexOf(form.QuitItem);
     QAction* beforeQuit = quit > 0 ? gameItems[quit - 1] : form.QuitItem;
@@ -171,8 +174,7 @@ void ComLevelControl::Hint() {
             if (decision.card == kNoFuda) return answer;
         }
         answer.kind = decision.kind;
-        answer.choice =
-            SearchOffThread(form_, SeatViewOf(game_, 0), decision, params).choice;
+        answer.choice = SearchOffThread(form_, SeatViewOf(game_, 0), decision, params).choice;
         return answer;
     }();
     hinting_ = false;
@@ -184,18 +186,21 @@ void ComLevelControl::Hint() {
         case SeatDecision::Kind::Tefuda:
             if (game_.GameState != kStatePlaying) return;  // the moment has passed
             table_.FudaFrame(CardBox::Tefuda(0, hint.choice), kHintColor, 2);
-            ShowTip(form_.myTefudas[hint.choice], QStringLiteral("ヒント：この札を出す"));
+            ShowTip(form_.myTefudas[hint.choice],
+                    QCoreApplication::translate("ComLevelControl", "ヒント：この札を出す"));
             break;
         case SeatDecision::Kind::Bafuda:
             if (game_.GameState != kStateChooseField) return;
             table_.FudaFrame(CardBox::Bafuda(hint.choice), kHintColor, 3);
-            ShowTip(form_.Bafuda[hint.choice], QStringLiteral("ヒント：この札を取る"));
+            ShowTip(form_.Bafuda[hint.choice],
+                    QCoreApplication::translate("ComLevelControl", "ヒント：この札を取る"));
             break;
         case SeatDecision::Kind::Sage:
             if (sageBox_ == nullptr) return;
-            sageBox_->setInformativeText(hint.choice == 1
-                                             ? QStringLiteral("ヒント：下げる（はい）")
-                                             : QStringLiteral("ヒント：止める（いいえ）"));
+            sageBox_->setInformativeText(
+                hint.choice == 1
+                    ? QCoreApplication::translate("ComLevelControl", "ヒント：下げる（はい）")
+                    : QCoreApplication::translate("ComLevelControl", "ヒント：止める（いいえ）"));
             break;
     }
 }

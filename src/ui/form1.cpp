@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -12,8 +13,11 @@
 #include <algorithm>
 
 #include "core/kan_text.h"
+#include "core/tuki_text.h"
 #include "ui/card_sheet.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
+#include "ui/text.h"
 
 namespace hana {
 
@@ -57,9 +61,10 @@ FudaBox* MakeBox(QWidget* parent, const QString& name, int index, QColor backgro
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("すもらき"));
+    setWindowTitle(QCoreApplication::translate("Form1", "すもらき"));
     BuildMenus();
     BuildTable();
+    EnglishLayout(*this);
     // The window is exactly the menu bar plus the 1000 x 680 table.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -70,25 +75,25 @@ QPoint Form1::BafudaPlace(int slot) {
 
 void Form1::BuildMenus() {
     QMenuBar* bar = menuBar();
-    menus[0] = bar->addMenu(QStringLiteral("ゲーム(&G)"));
-    NewGameItem = menus[0]->addAction(QStringLiteral("新規ゲーム(&N)"));
-    ResumeItem = menus[0]->addAction(QStringLiteral("保存ゲーム再開(&R)"));
+    menus[0] = bar->addMenu(QCoreApplication::translate("Form1", "ゲーム(&G)"));
+    NewGameItem = menus[0]->addAction(QCoreApplication::translate("Form1", "新規ゲーム(&N)"));
+    ResumeItem = menus[0]->addAction(QCoreApplication::translate("Form1", "保存ゲーム再開(&R)"));
     menus[0]->addSeparator();
-    QuitItem = menus[0]->addAction(QStringLiteral("終了(&Q)"));
+    QuitItem = menus[0]->addAction(QCoreApplication::translate("Form1", "終了(&Q)"));
 
-    menus[1] = bar->addMenu(QStringLiteral("オプション(&O)"));
-    SettingsItem = menus[1]->addAction(QStringLiteral("設定(&E)"));
-    SpeedItem = menus[1]->addAction(QStringLiteral("表示速度(&S)"));
+    menus[1] = bar->addMenu(QCoreApplication::translate("Form1", "オプション(&O)"));
+    SettingsItem = menus[1]->addAction(QCoreApplication::translate("Form1", "設定(&E)"));
+    SpeedItem = menus[1]->addAction(QCoreApplication::translate("Form1", "表示速度(&S)"));
     menus[1]->addSeparator();
-    RecordRoomItem = menus[1]->addAction(QStringLiteral("記録室(&R)"));
+    RecordRoomItem = menus[1]->addAction(QCoreApplication::translate("Form1", "記録室(&R)"));
 
-    menus[2] = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    ContentsItem = menus[2]->addAction(QStringLiteral("目次(&I)"));
+    menus[2] = bar->addMenu(QCoreApplication::translate("Form1", "ヘルプ(&H)"));
+    ContentsItem = menus[2]->addAction(QCoreApplication::translate("Form1", "目次(&I)"));
     menus[2]->addSeparator();
-    TeyakuListItem = menus[2]->addAction(QStringLiteral("手役一覧(&T)"));
-    DekiyakuListItem = menus[2]->addAction(QStringLiteral("出来役一覧(&D)"));
+    TeyakuListItem = menus[2]->addAction(QCoreApplication::translate("Form1", "手役一覧(&T)"));
+    DekiyakuListItem = menus[2]->addAction(QCoreApplication::translate("Form1", "出来役一覧(&D)"));
     menus[2]->addSeparator();
-    VersionItem = menus[2]->addAction(QStringLiteral("バージョン情報(&V)"));
+    VersionItem = menus[2]->addAction(QCoreApplication::translate("Form1", "バージョン情報(&V)"));
 
     // Resuming needs a saved game; the other commands that do nothing yet stay disabled
     // until the parts of the game behind them are wired in.
@@ -139,12 +144,12 @@ void Form1::BuildTable() {
     }
     Yamafuda = MakeBox(table, QStringLiteral("Yamafuda"), 0, tableColor, 65, 90, 55, 110);
     Yamafuda->setObjectName(QStringLiteral("Yamafuda"));
-    for (FudaBox* box : com1Tefudas) box->SetSpoken(kSpokenFaceDown);
-    for (FudaBox* box : com2Tefudas) box->SetSpoken(kSpokenFaceDown);
-    for (FudaBox* box : myTefudas) box->SetSpoken(kSpokenEmpty);
-    for (FudaBox* box : Bafuda) box->SetSpoken(kSpokenEmpty);
-    for (FudaBox* box : ToriFudas) box->SetSpoken(kSpokenNone);
-    Yamafuda->SetSpoken(kSpokenEmpty);
+    for (FudaBox* box : com1Tefudas) box->SetSpoken(SpokenFaceDown());
+    for (FudaBox* box : com2Tefudas) box->SetSpoken(SpokenFaceDown());
+    for (FudaBox* box : myTefudas) box->SetSpoken(SpokenEmpty());
+    for (FudaBox* box : Bafuda) box->SetSpoken(SpokenEmpty());
+    for (FudaBox* box : ToriFudas) box->SetSpoken(SpokenNone());
+    Yamafuda->SetSpoken(SpokenEmpty());
 
     for (int p = 0; p < kPlayers; ++p) {
         OyaMark[p] = new QLabel(table);
@@ -154,7 +159,7 @@ void Form1::BuildTable() {
         OyaMark[p]->hide();
     }
 
-    SageCanButton = new QPushButton(QStringLiteral("下げの取消"), table);
+    SageCanButton = new QPushButton(QCoreApplication::translate("Form1", "下げの取消"), table);
     SageCanButton->setObjectName(QStringLiteral("SageCanButton"));
     SageCanButton->setFont(NominalFont(kButtonGothic, 10, false));
     ControlMove(SageCanButton, 80, 22, 340, 327);
@@ -224,19 +229,23 @@ void Form1::SetMenusEnabled(bool enabled) {
 void Form1::set_Form1(const Game& game) {
     const auto name = [&game](int p) { return QString::fromStdString(game.PlayerNames[p]); };
     for (int i = 0; i < kTefudaSlots; ++i) {
-        myTefudas[i]->SetPlace(QStringLiteral("手札%1").arg(i + 1));
-        com1Tefudas[i]->SetPlace(name(1) + QStringLiteral("の手札%1").arg(i + 1));
-        com2Tefudas[i]->SetPlace(name(2) + QStringLiteral("の手札%1").arg(i + 1));
+        myTefudas[i]->SetPlace(QCoreApplication::translate("Form1", "手札%1").arg(i + 1));
+        com1Tefudas[i]->SetPlace(QCoreApplication::translate("Form1", "%1の手札%2")
+                                     .arg(name(1), QString::number(i + 1)));
+        com2Tefudas[i]->SetPlace(QCoreApplication::translate("Form1", "%1の手札%2")
+                                     .arg(name(2), QString::number(i + 1)));
     }
-    for (int s = 0; s < kBafudaSlots; ++s) Bafuda[s]->SetPlace(QStringLiteral("場札%1").arg(s + 1));
-    Yamafuda->SetPlace(QStringLiteral("山札"));
-    for (int p = 0; p < kPlayers; ++p) ToriFudas[p]->SetPlace(name(p) + QStringLiteral("の取札"));
+    for (int s = 0; s < kBafudaSlots; ++s)
+        Bafuda[s]->SetPlace(QCoreApplication::translate("Form1", "場札%1").arg(s + 1));
+    Yamafuda->SetPlace(QCoreApplication::translate("Form1", "山札"));
+    for (int p = 0; p < kPlayers; ++p)
+        ToriFudas[p]->SetPlace(QCoreApplication::translate("Form1", "%1の取札").arg(name(p)));
     for (int p = 0; p < kPlayers; ++p) {
         PlayerName[p]->setText(QString::fromStdString(game.PlayerNames[p]));
         SageState[p]->clear();
         OyaMark[p]->hide();
     }
-    TukiHyouzi->setText(QString::number(game.TukiNo) + QStringLiteral("月"));
+    TukiHyouzi->setText(Text(TukiText(game.TukiNo)));
     ProgressResult->setText(QString::fromStdString(ScoreLine(game)));
     SageCanButton->setEnabled(false);
 

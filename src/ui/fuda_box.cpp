@@ -1,6 +1,7 @@
 #include "ui/fuda_box.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,7 +96,9 @@ void FudaBox::SetSpoken(const QString& content) {
 }
 
 void FudaBox::Announce() {
-    const QString name = spoken_.isEmpty() ? place_ : place_ + QStringLiteral("：") + spoken_;
+    const QString name = spoken_.isEmpty()
+                             ? place_
+                             : place_ + QCoreApplication::translate("FudaBox", "：") + spoken_;
     if (name == accessibleName()) return;
     setAccessibleName(name);
     QAccessibleEvent changed(this, QAccessible::NameChanged);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -13,9 +14,16 @@ namespace hana {
 QColor ToQColor(Rgb colour);
 
 // What a card box says to an assistive tool when it shows no face-up card.
-inline const QString kSpokenEmpty = QStringLiteral("空き");
-inline const QString kSpokenFaceDown = QStringLiteral("裏向きの札");
-inline const QString kSpokenNone = QStringLiteral("なし");
+// Asked for each time: the translation is installed after static start-up.
+inline QString SpokenEmpty() {
+    return QCoreApplication::translate("FudaBox", "空き");
+}
+inline QString SpokenFaceDown() {
+    return QCoreApplication::translate("FudaBox", "裏向きの札");
+}
+inline QString SpokenNone() {
+    return QCoreApplication::translate("FudaBox", "なし");
+}
 
 // A card place on the table. Everything is drawn into a backing image, which the widget
 // paints whenever it is exposed; Refresh() brings the latest drawing to the screen. The

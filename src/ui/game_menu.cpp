@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <unistd.h>
@@ -19,7 +20,7 @@ namespace {
 constexpr int kLastMonth = 12;
 
 bool Warning(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("注意"), text,
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("GameMenu", "注意"), text,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
@@ -28,23 +29,29 @@ bool Warning(QWidget* parent, const QString& text) {
 }  // namespace
 
 bool QtMenuDialogs::SavedDataWarning() {
-    return Warning(&form_, QStringLiteral("保存されたゲームのデータがあります。\n"
-                                          "OKを選択すると、保存されたデータを破棄して、"
-                                          "新しいゲームを行います。\nよろしいですか？"));
+    return Warning(&form_,
+                   QCoreApplication::translate("GameMenu",
+                                               "保存されたゲームのデータがあります。\n"
+                                               "OKを選択すると、保存されたデータを破棄して、"
+                                               "新しいゲームを行います。\nよろしいですか？"));
 }
 
 bool QtMenuDialogs::RunningGameWarning() {
-    return Warning(&form_, QStringLiteral("現在ゲームが進行中です。\n"
-                                          "OKを選択すると、このゲームに関するデータをすべて破棄"
-                                          "して、新しいゲームを行います。\nよろしいですか？"));
+    return Warning(
+        &form_, QCoreApplication::translate("GameMenu",
+                                            "現在ゲームが進行中です。\n"
+                                            "OKを選択すると、このゲームに関するデータをすべて破棄"
+                                            "して、新しいゲームを行います。\nよろしいですか？"));
 }
 
 SaveAnswer QtMenuDialogs::SaveQuestion() {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("注意"),
-                    QStringLiteral("現在ゲームが進行中です。\n"
-                                   "はいを選択すると、このゲームを保存して終了します。\n"
-                                   "いいえを選択すると、保存せずに終了します。"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &form_);
+    QMessageBox box(
+        QMessageBox::Warning, QCoreApplication::translate("GameMenu", "注意"),
+        QCoreApplication::translate("GameMenu",
+                                    "現在ゲームが進行中です。\n"
+                                    "はいを選択すると、このゲームを保存して終了します。\n"
+                                    "いいえを選択すると、保存せずに終了します。"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &form_);
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
         case QMessageBox::Yes:

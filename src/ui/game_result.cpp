@@ -2,6 +2,7 @@
 #include "ui/kifu_call.h"
 
 #include "ui/dialog_frame.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 
 namespace hana {
@@ -21,7 +22,7 @@ QLabel* RowLabel(QWidget* parent, const QString& name, const std::string& text, 
 }  // namespace
 
 GameResult::GameResult(const GameResultSheet& sheet, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("このゲームの結果"));
+    setWindowTitle(QCoreApplication::translate("GameResult", "このゲームの結果"));
     FixDialog(this, 285, 130);
 
     for (int i = 0; i < kPlayers; ++i) {
@@ -39,7 +40,7 @@ GameResult::GameResult(const GameResultSheet& sheet, QWidget* parent) : QDialog(
     Command1->setFont(NominalFont(kGothic, 11, false));
     Command1->setDefault(true);
     ControlMove(Command1, 70, 25, 45, 90);
-    Command2 = new QPushButton(QStringLiteral("記録室を見る"), this);
+    Command2 = new QPushButton(QCoreApplication::translate("GameResult", "記録室を見る"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(NominalFont(kGothic, 11, false));
     ControlMove(Command2, 110, 25, 130, 90);
@@ -63,6 +64,9 @@ GameResult::GameResult(const GameResultSheet& sheet, QWidget* parent) : QDialog(
         recordRoom_ = true;
         accept();
     });
+    // The English names ("Sukesaburo") and scores ("-1365 kan -3 pt") are wider.
+    EnglishOpenColumn(this, 150, 20);
+    EnglishOpenColumn(this, 200, 30);
 }
 
 }  // namespace hana

@@ -31,7 +31,9 @@ namespace {
 
 const QString kHelpScheme = QStringLiteral("help");
 const QString kFudaScheme = QStringLiteral("fuda");
-const QString kTitle = QStringLiteral("すもらき ヘルプ");
+QString Title() {
+    return QCoreApplication::translate("HelpViewer", "すもらき ヘルプ");
+}
 
 QPushButton* MakeButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -75,14 +77,14 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(nullptr, Qt::Window), owner_(ow
     if (owner != nullptr) {
         connect(owner, &QObject::destroyed, this, [this] { delete this; });
     }
-    setWindowTitle(kTitle);
+    setWindowTitle(Title());
     setFont(NominalFont(kGothic, 10, false));
 
-    auto* contents = MakeButton(QStringLiteral("目次"), this);
+    auto* contents = MakeButton(QCoreApplication::translate("HelpViewer", "目次"), this);
     contents->setObjectName(QStringLiteral("ContentsButton"));
-    back_ = MakeButton(QStringLiteral("◀ 戻る"), this);
+    back_ = MakeButton(QCoreApplication::translate("HelpViewer", "◀ 戻る"), this);
     back_->setObjectName(QStringLiteral("BackButton"));
-    forward_ = MakeButton(QStringLiteral("進む ▶"), this);
+    forward_ = MakeButton(QCoreApplication::translate("HelpViewer", "進む ▶"), this);
     forward_->setObjectName(QStringLiteral("ForwardButton"));
     back_->setEnabled(false);
     forward_->setEnabled(false);
@@ -95,10 +97,11 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(nullptr, Qt::Window), owner_(ow
     auto* side = new QWidget(this);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    auto* searchLabel = new QLabel(QStringLiteral("検索"), side);
+    auto* searchLabel = new QLabel(QCoreApplication::translate("HelpViewer", "検索"), side);
     search_ = new QLineEdit(side);
     search_->setObjectName(QStringLiteral("SearchBox"));
-    search_->setPlaceholderText(QStringLiteral("探したい言葉（例：四光）"));
+    search_->setPlaceholderText(
+        QCoreApplication::translate("HelpViewer", "探したい言葉（例：四光）"));
     search_->setClearButtonEnabled(true);
     searchLabel->setBuddy(search_);
     hits_ = new QLabel(side);
@@ -156,10 +159,11 @@ bool HelpViewer::Open(const QString& path, int context) {
         std::optional<HelpDocument> loaded = HelpDocument::Load(path);
         if (!loaded) {
             QWidget* modal = QApplication::activeModalWidget();
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("エラー"),
-                            QStringLiteral("ヘルプファイルが見つかりません。\n%1")
-                                .arg(QDir::toNativeSeparators(path)),
-                            QMessageBox::Ok, modal != nullptr ? modal : owner_.data());
+            QMessageBox box(
+                QMessageBox::Warning, QCoreApplication::translate("HelpViewer", "エラー"),
+                QCoreApplication::translate("HelpViewer", "ヘルプファイルが見つかりません。\n%1")
+                    .arg(QDir::toNativeSeparators(path)),
+                QMessageBox::Ok, modal != nullptr ? modal : owner_.data());
             box.exec();
             return false;
         }
@@ -230,12 +234,13 @@ void HelpViewer::Filter() {
     std::vector<int> shown;
     if (HelpDocument::SearchWords(query).isEmpty()) {
         for (int i = 0; i < static_cast<int>(document_->Topics().size()); ++i) shown.push_back(i);
-        hits_->setText(QStringLiteral("目次"));
+        hits_->setText(QCoreApplication::translate("HelpViewer", "目次"));
     } else {
         shown = document_->Search(query);
         hits_->setText(shown.empty()
-                           ? QStringLiteral("見つかりませんでした。")
-                           : QStringLiteral("%1 項目が見つかりました。").arg(shown.size()));
+                           ? QCoreApplication::translate("HelpViewer", "見つかりませんでした。")
+                           : QCoreApplication::translate("HelpViewer", "%1 項目が見つかりました。")
+                                 .arg(shown.size()));
     }
     list_->clear();
     for (int index : shown) {
@@ -250,8 +255,9 @@ void HelpViewer::PageChanged() {
     // Read from the signal: while it is delivered the browser may not report the new source.
     const QString id = shown_.scheme() == kHelpScheme ? shown_.path() : QString();
     const int index = document_->IndexOfId(id);
-    setWindowTitle(index >= 0 ? kTitle + QStringLiteral(" － ") + document_->Topics()[index].title
-                              : kTitle);
+    setWindowTitle(index >= 0 ? Title() + QCoreApplication::translate("HelpViewer", " － ") +
+                                    document_->Topics()[index].title
+                              : Title());
     list_->setCurrentItem(nullptr);
     for (int row = 0; row < list_->count(); ++row) {
         if (list_->item(row)->data(Qt::UserRole).toInt() == index) {
@@ -297,7 +303,8 @@ void HelpViewer::KeepReachable() {
 
 QString HelpFilePath() {
     // Beside the program in a build or an unpacked copy; in the data folder when installed.
-    const QString name = QStringLiteral("すもらき.hlp");
+    // Each language has a document of its own, named by the translation.
+    const QString name = QCoreApplication::translate("HelpViewer", "すもらき.hlp");
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString beside = QDir(programFolder).filePath(name);
     if (QFileInfo::exists(beside)) return beside;

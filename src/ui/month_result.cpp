@@ -1,13 +1,16 @@
 #include "ui/month_result.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 #include "ui/fuda_box.h"
 #include "ui/help_call.h"
+#include "ui/names.h"
 #include "ui/text.h"
 
 namespace hana {
@@ -19,7 +22,7 @@ constexpr int kRowStep = 21;
 const QColor kWindowColour(255, 192, 128);
 
 QLabel* Caption(QWidget* parent, const char* text, double size, int w, int h, int left, int top) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(QCoreApplication::translate("MonthResult", text), parent);
     label->setFont(NominalFont(kMincho, size, true));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -51,7 +54,7 @@ void SetCell(QLabel* label, const ResultCell& cell) {
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text, double size, int w, int h,
                     int left, int top) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("MonthResult", text), parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setFont(NominalFont(kGothic, size, false));
     ControlMove(button, w, h, left, top);
@@ -62,7 +65,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, double 
 
 MonthResult::MonthResult(const MonthResultSheet& sheet, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("月の結果"));
+    setWindowTitle(QCoreApplication::translate("MonthResult", "月の結果"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowColour);
@@ -70,6 +73,7 @@ MonthResult::MonthResult(const MonthResultSheet& sheet, QWidget* parent) : QDial
 
     MonthResultLayout(std::max<int>(kTableRows, static_cast<int>(sheet.rows.size())),
                       sheet.playerNames);
+    EnglishLayout(*this);
     Fill(sheet);
 }
 
@@ -95,8 +99,8 @@ void MonthResult::MonthResultLayout(int rows, const std::array<std::string, kPla
         TorifudaScore[i] =
             Cell(this, QStringLiteral("TorifudaScore_%1").arg(i), true, 107, 22, 78 + 106 * i, 40);
     }
-    Caption(this, "取札点数", 11, 80, 15, 10, 43);
-    Caption(this, "出来役", 11, 55, 35, 20, 73);
+    Caption(this, QT_TRANSLATE_NOOP("MonthResult", "取札点数"), 11, 80, 15, 10, 43);
+    Caption(this, QT_TRANSLATE_NOOP("MonthResult", "出来役"), 11, 55, 35, 20, 73);
 
     DekiyakuCells.clear();
     for (int k = 0; k < rows * 5; ++k) {
@@ -121,8 +125,8 @@ void MonthResult::MonthResultLayout(int rows, const std::array<std::string, kPla
         ProgressScore[i] = Cell(this, QStringLiteral("ProgressScore_%1").arg(i), false, 107, 22,
                                 78 + 106 * i, 406 + shift);
     }
-    Caption(this, "今月の得点", 10, 80, 15, 5, 365 + shift);
-    Caption(this, "ここまでの合計", 10, 54, 33, 20, 403 + shift);
+    Caption(this, QT_TRANSLATE_NOOP("MonthResult", "今月の得点"), 10, 80, 15, 5, 365 + shift);
+    Caption(this, QT_TRANSLATE_NOOP("MonthResult", "ここまでの合計"), 10, 54, 33, 20, 403 + shift);
 
     auto* line = new QWidget(this);
     line->setAutoFillBackground(true);
@@ -135,9 +139,12 @@ void MonthResult::MonthResultLayout(int rows, const std::array<std::string, kPla
     EndFlag->setObjectName(QStringLiteral("EndFlag"));
     EndFlag->hide();
 
-    HelpButton = Button(this, "HelpButton", "ヘルプ", 10, 60, 23, 415, 366 + shift);
-    Command1 = Button(this, "Command1", "次の月", 11, 75, 30, 410, 401 + shift);
-    Command2 = Button(this, "Command2", "ゲーム終了", 10, 93, 30, 400, 401 + shift);
+    HelpButton = Button(this, "HelpButton", QT_TRANSLATE_NOOP("MonthResult", "ヘルプ"), 10, 60, 23,
+                        415, 366 + shift);
+    Command1 = Button(this, "Command1", QT_TRANSLATE_NOOP("MonthResult", "次の月"), 11, 75, 30, 410,
+                      401 + shift);
+    Command2 = Button(this, "Command2", QT_TRANSLATE_NOOP("MonthResult", "ゲーム終了"), 10, 93, 30,
+                      400, 401 + shift);
     Command1->setDefault(true);
     Command2->hide();
 
@@ -157,15 +164,19 @@ void MonthResult::Fill(const MonthResultSheet& sheet) {
     // A cell reads as its text; its row and player come with it as the description, so
     // that an amount heard alone still says what it is.
     const auto about = [&sheet](const QString& row, int player) {
-        return row + QStringLiteral("、") + Text(sheet.playerNames[player]);
+        return QCoreApplication::translate("MonthResult", "%1、%2")
+            .arg(row, Text(sheet.playerNames[player]));
     };
     for (int i = 0; i < kPlayers; ++i) {
         SetCell(TorifudaScore[i], sheet.torifudaScore[i]);
         SetCell(Score[i], sheet.score[i]);
         SetCell(ProgressScore[i], sheet.progressScore[i]);
-        TorifudaScore[i]->setAccessibleDescription(about(QStringLiteral("取札点数"), i));
-        Score[i]->setAccessibleDescription(about(QStringLiteral("今月の得点"), i));
-        ProgressScore[i]->setAccessibleDescription(about(QStringLiteral("ここまでの合計"), i));
+        TorifudaScore[i]->setAccessibleDescription(
+            about(QCoreApplication::translate("MonthResult", "取札点数"), i));
+        Score[i]->setAccessibleDescription(
+            about(QCoreApplication::translate("MonthResult", "今月の得点"), i));
+        ProgressScore[i]->setAccessibleDescription(
+            about(QCoreApplication::translate("MonthResult", "ここまでの合計"), i));
     }
     for (std::size_t n = 0; n < sheet.rows.size(); ++n) {
         const MonthResultRow& row = sheet.rows[n];
@@ -174,6 +185,7 @@ void MonthResult::Fill(const MonthResultSheet& sheet) {
             DekiyakuCells[5 * n + c]->setAccessibleDescription(about(Text(row.name), c));
         }
         DekiyakuCells[5 * n + 3]->setText(Text(row.name));
+        DekiyakuCells[5 * n + 3]->setToolTip(YakuGloss(Text(row.name)));
     }
     EndFlag->setText(QString::fromLatin1(EndFlagText(sheet.endFlag)));
     Command1->setVisible(!sheet.lastMonth);

@@ -1,5 +1,6 @@
 #include "ui/oya_kime.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -9,19 +10,21 @@
 #include "ui/dialog_frame.h"
 #include "ui/fonts.h"
 #include "ui/fuda_box.h"
+#include "ui/names.h"
 #include "ui/text.h"
 
 namespace hana {
 
 OyaKime::OyaKime(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("親決め"));
+    setWindowTitle(QCoreApplication::translate("OyaKime", "親決め"));
     FixDialog(this, 400, 430);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
     setAutoFillBackground(true);
 
-    Label1 = new QLabel(QStringLiteral("親決めを行います。札を一枚選んでください。"), this);
+    Label1 = new QLabel(
+        QCoreApplication::translate("OyaKime", "親決めを行います。札を一枚選んでください。"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(NominalFont(kMincho, 14, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -32,8 +35,8 @@ OyaKime::OyaKime(QWidget* parent) : QDialog(parent) {
         Fuda[i]->setObjectName(QStringLiteral("Fuda(%1)").arg(i));
         Fuda[i]->move(30, 50 + 90 * i);
         Fuda[i]->SetBoxSize(60, 80);
-        Fuda[i]->SetPlace(QStringLiteral("親決めの札%1").arg(i + 1));
-        Fuda[i]->SetSpoken(kSpokenFaceDown);
+        Fuda[i]->SetPlace(QCoreApplication::translate("OyaKime", "親決めの札%1").arg(i + 1));
+        Fuda[i]->SetSpoken(SpokenFaceDown());
         connect(Fuda[i], &FudaBox::clicked, this, &OyaKime::Pick);
         connect(Fuda[i], &FudaBox::hovered, this, [this] { MarkCard(-1); });
 
@@ -91,8 +94,7 @@ void OyaKime::keyPressEvent(QKeyEvent* event) {
 void OyaKime::FudaShow(int index, int code) {
     Fuda.at(index)->DrawFuda(code, QPoint(0, 0));
     Fuda.at(index)->SetShownCard(code);
-    Fuda.at(index)->SetSpoken(
-Text(FudaName(code)));
+    Fuda.at(index)->SetSpoken(CardName(code));
     Fuda.at(index)->Refresh();
 }
 

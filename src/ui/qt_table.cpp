@@ -1,5 +1,6 @@
 #include "ui/qt_table.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -15,6 +16,7 @@
 #include "ui/form1.h"
 #include "ui/game_result.h"
 #include "ui/month_result.h"
+#include "ui/names.h"
 #include "ui/oya_kime.h"
 #include "ui/record_room_call.h"
 #include "ui/text.h"
@@ -30,19 +32,19 @@ constexpr int kToriW = 57;
 constexpr int kToriH = 76;
 
 QString Name(int code) {
-    return Text(FudaName(code));
+    return CardName(code);
 }
 
 // A box now shows card `code` face up (or nothing, for kNoFuda): said and remembered.
 void Shows(FudaBox* box, int code) {
     box->SetShownCard(code);
-    box->SetSpoken(code == kNoFuda ? kSpokenEmpty : Name(code));
+    box->SetSpoken(code == kNoFuda ? SpokenEmpty() : Name(code));
 }
 
 // A box that shows no face: black is a face-down card, anything else an empty place.
 void ShowsNoFace(FudaBox* box, QColor colour) {
     box->SetShownCard(kNoFuda);
-    box->SetSpoken(colour == ToQColor(kBlack) ? kSpokenFaceDown : kSpokenEmpty);
+    box->SetSpoken(colour == ToQColor(kBlack) ? SpokenFaceDown() : SpokenEmpty());
 }
 
 // One row of captured cards: card i's top-left at (left + step i, top).
@@ -98,7 +100,8 @@ void QtTable::TorifudaDraw(int player) {
     QStringList names;
     for (int c = 0; c < kDeckSize; ++c)
         if (rec.ToriSet & FudaBit(c)) names.append(Name(c));
-    box->SetSpoken(names.isEmpty() ? kSpokenNone : names.join(QStringLiteral("、")));
+    box->SetSpoken(names.isEmpty() ? SpokenNone()
+                                   : names.join(QCoreApplication::translate("QtTable", "、")));
     box->setAccessibleDescription(names.isEmpty() ? QString() : Text(NearYakuText(game_, player)));
     box->Refresh();
 }
@@ -123,7 +126,7 @@ void QtTable::BoxClear(CardBox box) {
     FudaBox* b = form_.Box(box);
     b->Clear();
     if (box.kind == BoxKind::ToriFudas) {
-        b->SetSpoken(kSpokenNone);
+        b->SetSpoken(SpokenNone());
         b->setAccessibleDescription(QString());
     } else {
         const bool com = box.kind == BoxKind::Com1Tefuda || box.kind == BoxKind::Com2Tefuda;
@@ -150,7 +153,8 @@ void QtTable::YamafudaShow(FudaCode card, Rgb colour) {
     form_.Yamafuda->DrawFuda(card, at);
     form_.Yamafuda->Frame(QRect(at, QSize(kFudaW, kFudaH)), ToQColor(colour), 2);
     form_.Yamafuda->SetShownCard(card);
-    form_.Yamafuda->SetSpoken(QStringLiteral("めくった札 ") + Name(card));
+    form_.Yamafuda->SetSpoken(
+        QCoreApplication::translate("QtTable", "めくった札 %1").arg(Name(card)));
     form_.Yamafuda->Refresh();
     TimeWait(game_.DisplayWait);
 }
@@ -162,8 +166,10 @@ void QtTable::BafudaPut(FudaCode card, int slot, Rgb colour) {
     box->Frame(QRect(at, QSize(kFudaW, kFudaH)), ToQColor(colour), 2);
     const FudaCode under = game_.BafudaCode.at(slot);
     box->SetShownCard(card);
-    box->SetSpoken(under == kNoFuda ? Name(card)
-                                    : Name(card) + QStringLiteral("、下に") + Name(under));
+    box->SetSpoken(
+        under == kNoFuda
+            ? Name(card)
+            : QCoreApplication::translate("QtTable", "%1、下に%2").arg(Name(card), Name(under)));
     box->Refresh();
     TimeWait(game_.DisplayWait);
 }
@@ -213,8 +219,8 @@ bool QtTable::BaHyouziShow(const std::string& baName) {
 // ---- Sage, month result and game end
 
 bool QtTable::SageAsk(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("出来役達成"), Text(text),
-                    QMessageBox::Yes | QMessageBox::No, &form_);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtTable", "出来役達成"),
+                    Text(text), QMessageBox::Yes | QMessageBox::No, &form_);
     box.setDefaultButton(QMessageBox::Yes);
     if (onSageAsk) onSageAsk(&box);
     const bool yes = box.exec() == QMessageBox::Yes;
@@ -223,8 +229,8 @@ bool QtTable::SageAsk(const std::string& text) {
 }
 
 void QtTable::SageNotice(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("下げ"), Text(text), QMessageBox::Ok,
-                    &form_);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("QtTable", "下げ"),
+                    Text(text), QMessageBox::Ok, &form_);
     box.exec();
 }
 
@@ -350,7 +356,8 @@ void QtTable::OyaKimeSetPlayer(int index, const std::string& name) {
 
 void QtTable::OyaKimeMessage(const std::string& text) {
     QWidget* parent = oyaKime_ ? static_cast<QWidget*>(oyaKime_.get()) : &form_;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("親"), Text(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("QtTable", "親"), Text(text),
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

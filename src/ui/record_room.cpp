@@ -1,24 +1,36 @@
 #include "ui/record_room.h"
 #include "ui/kifu_call.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 
 #include "ui/dialog_frame.h"
+#include "ui/english_layout.h"
 #include "ui/file_error_box.h"
 #include "ui/file_ports.h"
 #include "ui/fonts.h"
+#include "ui/names.h"
 
 namespace hana {
 
 namespace {
 
 constexpr std::array<const char*, kYakuRows> kYakuNames{
-    "五光",   "四光",   "七短", "青短",   "赤短",   "素十六",   "総八",   "二八",
-    "飛込み", "抜け役", "三本", "立三本", "二三本", "二立三本", "赤",     "短一",
-    "十一",   "からす", "光一", "喰付",   "手四",   "はねけん", "一二四", "四三",
+    QT_TRANSLATE_NOOP("Yaku", "五光"),   QT_TRANSLATE_NOOP("Yaku", "四光"),
+    QT_TRANSLATE_NOOP("Yaku", "七短"),   QT_TRANSLATE_NOOP("Yaku", "青短"),
+    QT_TRANSLATE_NOOP("Yaku", "赤短"),   QT_TRANSLATE_NOOP("Yaku", "素十六"),
+    QT_TRANSLATE_NOOP("Yaku", "総八"),   QT_TRANSLATE_NOOP("Yaku", "二八"),
+    QT_TRANSLATE_NOOP("Yaku", "飛込み"), QT_TRANSLATE_NOOP("Yaku", "抜け役"),
+    QT_TRANSLATE_NOOP("Yaku", "三本"),   QT_TRANSLATE_NOOP("Yaku", "立三本"),
+    QT_TRANSLATE_NOOP("Yaku", "二三本"), QT_TRANSLATE_NOOP("Yaku", "二立三本"),
+    QT_TRANSLATE_NOOP("Yaku", "赤"),     QT_TRANSLATE_NOOP("Yaku", "短一"),
+    QT_TRANSLATE_NOOP("Yaku", "十一"),   QT_TRANSLATE_NOOP("Yaku", "からす"),
+    QT_TRANSLATE_NOOP("Yaku", "光一"),   QT_TRANSLATE_NOOP("Yaku", "喰付"),
+    QT_TRANSLATE_NOOP("Yaku", "手四"),   QT_TRANSLATE_NOOP("Yaku", "はねけん"),
+    QT_TRANSLATE_NOOP("Yaku", "一二四"), QT_TRANSLATE_NOOP("Yaku", "四三"),
 };
 
 constexpr double kFontA = 11;
@@ -33,10 +45,13 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {0, "1着回数", 10, 30, kFontA},        {1, "2着回数", 10, 50, kFontA},
-    {2, "3着回数", 10, 70, kFontA},        {3, "勝率  ", 10, 90, kFontA},
-    {4, "合計得点", 15, 120, kFontB},      {7, "1ｹﾞｰﾑの最高点", 10, 160, kFontB},
-    {8, "1ｹﾞｰﾑの最低点", 10, 180, kFontB},
+    {0, QT_TRANSLATE_NOOP("RecordRoom", "1着回数"), 10, 30, kFontA},
+    {1, QT_TRANSLATE_NOOP("RecordRoom", "2着回数"), 10, 50, kFontA},
+    {2, QT_TRANSLATE_NOOP("RecordRoom", "3着回数"), 10, 70, kFontA},
+    {3, QT_TRANSLATE_NOOP("RecordRoom", "勝率  "), 10, 90, kFontA},
+    {4, QT_TRANSLATE_NOOP("RecordRoom", "合計得点"), 15, 120, kFontB},
+    {7, QT_TRANSLATE_NOOP("RecordRoom", "1ｹﾞｰﾑの最高点"), 10, 160, kFontB},
+    {8, QT_TRANSLATE_NOOP("RecordRoom", "1ｹﾞｰﾑの最低点"), 10, 180, kFontB},
 };
 
 constexpr const char* kValueNames[kPlayers] = {"myTyakujunCount", "com1TyakujunCount",
@@ -72,7 +87,7 @@ QString Indexed(const char* name, int index) {
 RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoomFile& file,
                        QWidget* parent)
     : QDialog(parent), file_(file) {
-    setWindowTitle(QStringLiteral("記録室"));
+    setWindowTitle(QCoreApplication::translate("RecordRoom", "記録室"));
     FixDialog(this, 740, 520);
     setWindowFlag(Qt::WindowCloseButtonHint, true);
     QPalette palette = this->palette();
@@ -87,7 +102,8 @@ RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoo
                   10);
     }
     for (const Row& row : kRows) {
-        MakeLabel(this, Indexed("Label1", row.index), QString::fromUtf8(row.title), kGothic,
+        MakeLabel(this, Indexed("Label1", row.index),
+                  QCoreApplication::translate("RecordRoom", row.title), kGothic,
                   row.index <= 4 ? kFontA : kFontB, 105, 15, row.titleLeft, row.top);
         for (int p = 0; p < kPlayers; ++p) {
             values_[p][row.index] = MakeLabel(this, Indexed(kValueNames[p], row.index), QString(),
@@ -104,20 +120,22 @@ RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoo
     ControlMove(line, 1, 496, 410, 5);
 
     for (int k = 0; k < kYakuRows; ++k) {
-        MakeLabel(this, Indexed("YakuName", k), QString::fromUtf8(kYakuNames[k]), kGothic, kFontB,
-                  75, 15, 420, YakuRowTop(k));
+        QLabel* name = MakeLabel(this, Indexed("YakuName", k),
+                                 QCoreApplication::translate("Yaku", kYakuNames[k]), kGothic,
+                                 kFontB, 75, 15, 420, YakuRowTop(k));
+        name->setToolTip(YakuGloss(name->text()));
         for (int p = 0; p < kPlayers; ++p) {
             counts_[p][k] = MakeLabel(this, Indexed(kCountNames[p], k), QString(), kMincho, kFontB,
                                       80, 15, kCountLeft[p], YakuRowTop(k));
         }
     }
 
-    auto* erase = new QPushButton(QStringLiteral("記録消去"), this);
+    auto* erase = new QPushButton(QCoreApplication::translate("RecordRoom", "記録消去"), this);
     erase->setObjectName(QStringLiteral("Command2"));
     erase->setFont(NominalFont(kGothic, kFontA, false));
     erase->setAutoDefault(false);
     ControlMove(erase, 75, 25, 200, 400);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("RecordRoom", "閉じる"), this);
     close->setObjectName(QStringLiteral("Command1"));
     close->setFont(NominalFont(kGothic, kFontA, false));
     close->setAutoDefault(false);
@@ -134,6 +152,7 @@ RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoo
 
     connect(erase, &QPushButton::clicked, this, &RecordRoom::EraseClick);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    EnglishRecordRoomLayout(this);
 }
 
 void RecordRoom::RecordShow(const std::array<SeatFigures, kPlayers>& figures) {
@@ -154,8 +173,8 @@ namespace {
 
 // Asks, Cancel being the default so that a stray Enter erases nothing, then erases; false
 // when the player said no or the file could not be erased (which the player is told).
-bool EraseAsked(RecordRoomFile& file, QWidget* parent, QMessageBox::Icon icon,
-                const QString& title, const QString& question) {
+bool EraseAsked(RecordRoomFile& file, QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                const QString& question) {
     QMessageBox box(icon, title, question, QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) return false;
@@ -169,8 +188,10 @@ bool EraseAsked(RecordRoomFile& file, QWidget* parent, QMessageBox::Icon icon,
 }  // namespace
 
 void RecordRoom::EraseClick() {
-    if (EraseAsked(file_, this, QMessageBox::NoIcon, QStringLiteral("注意"),
-                   QStringLiteral("記録をすべて消去します。\nよろしいですか？"))) {
+    if (EraseAsked(file_, this, QMessageBox::NoIcon,
+                   QCoreApplication::translate("RecordRoom", "注意"),
+                   QCoreApplication::translate("RecordRoom",
+                                               "記録をすべて消去します。\nよろしいですか？"))) {
         accept();
     }
 }
@@ -179,10 +200,13 @@ void set_RecordRoom(const Game& game, RecordRoomFile& file, QWidget* parent) {
     std::optional<StatsFile> stats = file.RecordRead();
     // A damaged record is never replaced unasked; asked, the player may start afresh.
     if (!stats) {
-        const QString question = QString::fromUtf8("ファイル「") + QString::fromUtf8(kRecordFile) +
-                                 QStringLiteral("」を読み込めませんでした。\n"
-                                                "記録をすべて消去して、新しく記録を始めますか？");
-        if (!EraseAsked(file, parent, QMessageBox::Critical, QStringLiteral("エラー"), question)) {
+        const QString question =
+            QCoreApplication::translate("RecordRoom",
+                                        "ファイル「%1」を読み込めませんでした。\n"
+                                        "記録をすべて消去して、新しく記録を始めますか？")
+                .arg(QString::fromUtf8(kRecordFile));
+        if (!EraseAsked(file, parent, QMessageBox::Critical,
+                        QCoreApplication::translate("RecordRoom", "エラー"), question)) {
             return;
         }
         stats = StatsFile{};

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QStandardItemModel>
 #include <algorithm>
 
+#include "ui/english_layout.h"
 #include "ui/file_error_box.h"
 #include "ui/fonts.h"
 #include "ui/table_scale.h"
@@ -17,7 +19,7 @@ namespace hana {
 
 Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
     : QDialog(parent), game_(game), settings_(settings) {
-    setWindowTitle(QStringLiteral("設定"));
+    setWindowTitle(QCoreApplication::translate("RuleDialog", "設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     // Taller than the three options need: the display additions sit below them.
@@ -29,9 +31,9 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
     }
 
     const QString captions[] = {
-        QStringLiteral("手札を月順に並べる"),
-        QStringLiteral("シングルクリックで手札をだす"),
-        QStringLiteral("場の状態ウインドウを表示しない"),
+        QCoreApplication::translate("RuleDialog", "手札を月順に並べる"),
+        QCoreApplication::translate("RuleDialog", "シングルクリックで手札をだす"),
+        QCoreApplication::translate("RuleDialog", "場の状態ウインドウを表示しない"),
     };
     for (int i = 0; i < 3; ++i) {
         Check1[i] = new QCheckBox(captions[i], this);
@@ -40,19 +42,20 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
         ControlMove(Check1[i], 235, 17, 25, 20 + 23 * i);
     }
     config_ = ConfigRead(game_.AppPath);
-    HoverMarkCheck = new QCheckBox(QStringLiteral("取れる場札に印をつける"), this);
+    HoverMarkCheck =
+        new QCheckBox(QCoreApplication::translate("RuleDialog", "取れる場札に印をつける"), this);
     HoverMarkCheck->setObjectName(QStringLiteral("HoverMarkCheck"));
     HoverMarkCheck->setFont(NominalFont(kGothic, 11, false));
     ControlMove(HoverMarkCheck, 235, 17, 25, 89);
     HoverMarkCheck->setChecked(config_.hoverMark);
 
-    auto* scaleLabel = new QLabel(QStringLiteral("表示の大きさ"), this);
+    auto* scaleLabel = new QLabel(QCoreApplication::translate("RuleDialog", "表示の大きさ"), this);
     scaleLabel->setFont(NominalFont(kGothic, 11, false));
     ControlMove(scaleLabel, 90, 20, 25, 114);
     ScaleCombo = new QComboBox(this);
     ScaleCombo->setObjectName(QStringLiteral("ScaleCombo"));
     ScaleCombo->setFont(NominalFont(kGothic, 10, false));
-    ScaleCombo->addItem(QStringLiteral("画面に合わせる"), 0);
+    ScaleCombo->addItem(QCoreApplication::translate("RuleDialog", "画面に合わせる"), 0);
     for (int percent : kConfigScales)
         ScaleCombo->addItem(QStringLiteral("%1 %").arg(percent), percent);
     // A size the screen cannot hold is not offered: the table would not fit at all.
@@ -63,7 +66,8 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
     ScaleCombo->setCurrentIndex(std::max(0, ScaleCombo->findData(config_.scalePercent)));
     ControlMove(ScaleCombo, 125, 22, 115, 112);
     scaleLabel->setBuddy(ScaleCombo);
-    auto* scaleNote = new QLabel(QStringLiteral("（大きさは次の起動から）"), this);
+    auto* scaleNote =
+        new QLabel(QCoreApplication::translate("RuleDialog", "（大きさは次の起動から）"), this);
     scaleNote->setFont(NominalFont(kGothic, 9, false));
     ControlMove(scaleNote, 200, 16, 115, 137);
 
@@ -72,7 +76,7 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
     ok->setFont(NominalFont(kGothic, 11, false));
     ok->setDefault(true);
     ControlMove(ok, 80, 25, 40, 165);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("RuleDialog", "キャンセル"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setFont(NominalFont(kGothic, 10, false));
     ControlMove(cancel, 80, 25, 140, 165);
@@ -83,6 +87,8 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, &Rule::Accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The check boxes read a sentence each ("Mark the field cards a hand card takes").
+    EnglishOpenColumn(this, 230, 90);
 }
 
 void Rule::Accept() {

@@ -1,11 +1,13 @@
 #include "ui/sokudo.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
 
 #include "ui/dialog_frame.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 
 namespace hana {
@@ -25,15 +27,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, double
 
 Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
     : QDialog(parent), game_(game), settings_(settings) {
-    setWindowTitle(QStringLiteral("表示速度の設定"));
+    setWindowTitle(QCoreApplication::translate("Sokudo", "表示速度の設定"));
     FixDialog(this, 260, 130);
 
-    ControlMove(MakeLabel(this, "Label1", QStringLiteral("表示速度"), 11, Qt::AlignLeft), 75, 25,
-                100, 10);
-    ControlMove(MakeLabel(this, "Label2(0)", QStringLiteral("速"), 12, Qt::AlignLeft), 25, 15, 0,
-                37);
-    ControlMove(MakeLabel(this, "Label2(1)", QStringLiteral("遅"), 12, Qt::AlignLeft), 25, 15, 235,
-                37);
+    ControlMove(MakeLabel(this, "Label1", QCoreApplication::translate("Sokudo", "表示速度"), 11,
+                          Qt::AlignLeft),
+                75, 25, 100, 10);
+    ControlMove(MakeLabel(this, "Label2(0)", QCoreApplication::translate("Sokudo", "速"), 12,
+                          Qt::AlignLeft),
+                25, 15, 0, 37);
+    ControlMove(MakeLabel(this, "Label2(1)", QCoreApplication::translate("Sokudo", "遅"), 12,
+                          Qt::AlignLeft),
+                25, 15, 235, 37);
 
     bar_ = new QScrollBar(Qt::Horizontal, this);
     bar_->setObjectName(QStringLiteral("HScroll1"));
@@ -54,7 +59,7 @@ Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
     ok->setFont(NominalFont(kGothic, 10, false));
     ok->setDefault(true);  // Enter means "O,K.", wherever the focus is
     ControlMove(ok, 65, 25, 40, 85);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("Sokudo", "キャンセル"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setFont(NominalFont(kGothic, 10, false));
     ControlMove(cancel, 90, 25, 120, 85);
@@ -67,6 +72,7 @@ Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
             [this] { value_->setText(QString::number(bar_->value())); });
     connect(ok, &QPushButton::clicked, this, &Sokudo::Accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    EnglishSokudoLayout(this);
 
     const int value = static_cast<int>(std::lround(game_.DisplayWait * 100));
     bar_->setValue(value);

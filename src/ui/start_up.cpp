@@ -1,24 +1,25 @@
 #include "ui/start_up.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
-#include <QTranslator>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 
 #include "com/card_priority.h"
+#include "lang/tr.h"
 #include "store/config_file.h"
 #include "store/data_folder.h"
 #include "store/file_bytes.h"
@@ -51,8 +52,8 @@ StartUpResult Refused() {
 
 // The Part's message, and the file it could not find.
 StartUpResult RuleMissing(StartUpDialogs& dialogs, const std::string& appPath) {
-    dialogs.Message("エラー",
-                    std::string(kRuleMissingMessage) + "\n" + DataFilePath(appPath, kRuleFile),
+    dialogs.Message(Tr("Box", "エラー"),
+                    Tr("FileError", kRuleMissingMessage) + "\n" + DataFilePath(appPath, kRuleFile),
                     BoxIcon::None);
     return Refused();
 }
@@ -62,7 +63,7 @@ StartUpResult RuleMissing(StartUpDialogs& dialogs, const std::string& appPath) {
 // back to the supplied ones and the name is asked again. False when the program ends.
 bool RuleDamagedRestart(StartUpDialogs& dialogs, const std::string& appPath) {
     const std::string path = DataFilePath(appPath, kRuleFile);
-    if (!dialogs.Ask("エラー", "設定ファイル「" + path +
+    if (!dialogs.Ask(Tr("Box", "エラー"), "設定ファイル「" + path +
                                   "」が壊れているため、読み込めません。\n"
                                   "設定を初めからやり直しますか？"
                                   "（名前をもう一度入力します）")) {
@@ -70,25 +71,11 @@ bool RuleDamagedRestart(StartUpDialogs& dialogs, const std::string& appPath) {
     }
     const auto fresh = RuleFreshBytes();
     if (const FileResult written = FileReplace(path, fresh); !written.ok()) {
-        dialogs.Message("エラー", written.error, BoxIcon::Stop);
+        dialogs.Message(Tr("Box", "エラー"), written.error, BoxIcon::Stop);
         return false;
     }
     return true;
 }
-
-}  // namespace
-
-bool InstallJapanese(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QApplication::installTranslator(translator);
-}
-
-namespace {
 
 [[noreturn]] void FatalShow(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
@@ -100,21 +87,26 @@ namespace {
 }  // namespace
 
 void FatalBox(std::string_view message) {
-    const QString text = Text(message);
+    // The rules name the procedure after a fixed word; the word follows the language.
+    QString text = Text(message);
+    const QString prefix = QStringLiteral("エラー発生");
+    if (text.startsWith(prefix))
+        text.replace(0, prefix.size(), QCoreApplication::translate("StartUp", "エラー発生"));
     QCoreApplication* app = QCoreApplication::instance();
     if (app != nullptr && QThread::currentThread() != app->thread()) {
         // A box belongs to the window thread. A search thread hands the message over and
         // stops there; the window thread keeps its events running while it waits for a
         // search, so it shows the box and ends the program.
-        QMetaObject::invokeMethod(app, [text] { FatalShow(text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [text] { FatalShow(text); }, Qt::QueuedConnection);
         for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
     }
     FatalShow(text);
 }
 
 void QtStartUpDialogs::Message(const std::string& title, const std::string& text, BoxIcon icon) {
-    QMessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, Text(title),
-                    Text(text), QMessageBox::Ok);
+    QMessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    Text(title), Text(text), QMessageBox::Ok);
     box.exec();
 }
 
@@ -127,11 +119,12 @@ bool QtStartUpDialogs::Ask(const std::string& title, const std::string& text) {
 
 std::string QtStartUpDialogs::AskName() {
     QInputDialog box;
-    box.setWindowTitle(QStringLiteral("名前の入力"));
+    box.setWindowTitle(QCoreApplication::translate("StartUp", "名前の入力"));
     box.setLabelText(
-        QStringLiteral("ゲーム中に使用する名前を、漢字５文字以内で入力してください。\n"
-                       "ここで入力する名前は、後で変更できないので、"
-                       "良く考えた方がいいです。"));
+        QCoreApplication::translate("StartUp",
+                                    "ゲーム中に使用する名前を、漢字５文字以内で入力してください。\n"
+                                    "ここで入力する名前は、後で変更できないので、"
+                                    "良く考えた方がいいです。"));
     box.setTextValue(QString());
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue().toStdString();
@@ -188,26 +181,31 @@ std::optional<std::string> NameEntry(StartUpDialogs& dialogs) {
             case NameProblem::Empty:
                 break;
             case NameProblem::TooLong:
-                dialogs.Message("注意", "５文字以内で入力してください。", BoxIcon::Stop);
+                dialogs.Message(Tr("Box", "注意"), Tr("StartUp", "５文字以内で入力してください。"),
+                                BoxIcon::Stop);
                 break;
             case NameProblem::Reserved:
-                dialogs.Message("謝罪",
-                                "申し訳ありませんが、「助三郎」｢格之進」は使えません。\n"
-                                "これらは、コンピュータプレイヤーの名前として既に使われています。",
-                                BoxIcon::Stop);
+                dialogs.Message(
+                    Tr("Box", "謝罪"),
+                    Tr("StartUp",
+                       "申し訳ありませんが、「助三郎」｢格之進」は使えません。\n"
+                       "これらは、コンピュータプレイヤーの名前として既に使われています。"),
+                    BoxIcon::Stop);
                 break;
             case NameProblem::Control:
                 // The settings file keeps the name as a line: a line end would cut it.
-                dialogs.Message("注意",
-                                "この名前には、改行やタブなどの制御文字が含まれています。\n"
-                                "別の文字で入力してください。",
+                dialogs.Message(Tr("Box", "注意"),
+                                Tr("StartUp",
+                                   "この名前には、改行やタブなどの制御文字が含まれています。\n"
+                                   "別の文字で入力してください。"),
                                 BoxIcon::Stop);
                 break;
             case NameProblem::NotEncodable:
                 // The settings file could not give such a name back unchanged.
-                dialogs.Message("注意",
-                                "この名前には、使えない文字が含まれています。\n"
-                                "別の文字で入力してください。",
+                dialogs.Message(Tr("Box", "注意"),
+                                Tr("StartUp",
+                                   "この名前には、使えない文字が含まれています。\n"
+                                   "別の文字で入力してください。"),
                                 BoxIcon::Stop);
                 break;
         }
@@ -224,25 +222,25 @@ StartUpResult StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUp
         };
         if (place.screenScale > 1 &&
             ScreenLargeEnough(device(place.screenWidth), device(place.screenHeight))) {
-            dialogs.Message("謝罪",
+            dialogs.Message(Tr("Box", "謝罪"),
                             "大変申し訳ありませんが、画面の拡大率が大きすぎるため、表が画面に"
                             "収まりません。\n拡大率（QT_SCALE_FACTOR や画面の拡大設定）を"
                             "下げてください",
                             BoxIcon::None);
         } else {
-            dialogs.Message("謝罪",
-                            "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください",
+            dialogs.Message(Tr("Box", "謝罪"),
+                            Tr("StartUp", "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください"),
                             BoxIcon::None);
         }
         return Refused();
     }
     // Nothing is written anywhere else when the data folder cannot be made.
     if (const FileResult made = DataFolderMake(place.dataFolder); !made.ok()) {
-        dialogs.Message("エラー", made.error, BoxIcon::Stop);
+        dialogs.Message(Tr("Box", "エラー"), made.error, BoxIcon::Stop);
         return Refused();
     }
     if (!FolderWritable(place.dataFolder)) {
-        dialogs.Message("エラー",
+        dialogs.Message(Tr("Box", "エラー"),
                         "データを保存するフォルダ「" + place.dataFolder +
                             "」に書き込めません。\n"
                             "フォルダへの書き込みが許可されているか確かめてください。",
@@ -250,14 +248,15 @@ StartUpResult StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUp
         return Refused();
     }
     if (!lock.TryLock()) {
-        dialogs.Message("注意", "すもらき for Win は複数起動できません。", BoxIcon::None);
+        dialogs.Message(Tr("Box", "注意"), Tr("StartUp", "すもらき for Win は複数起動できません。"),
+                        BoxIcon::None);
         return Refused();
     }
     game.AppPath = AppPathOf(place.dataFolder);
     ReplaceLeftoversRemove(game.AppPath, kDataFiles);
     if (const FileResult copied = SuppliedRuleCopy({place.dataFolder, place.suppliedRule});
         !copied.ok()) {
-        dialogs.Message("エラー", copied.error, BoxIcon::Stop);
+        dialogs.Message(Tr("Box", "エラー"), copied.error, BoxIcon::Stop);
         return Refused();
     }
 
@@ -283,12 +282,12 @@ StartUpResult StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUp
         // A name that cannot be stored is asked again at the next start; this run goes on.
         FileResult written = PlayerNameWrite(game.AppPath, *name);
         if (written.ok() && *firstRun) written = FirstRunClear(game.AppPath);
-        if (!written.ok()) dialogs.Message("エラー", written.error, BoxIcon::Stop);
+        if (!written.ok()) dialogs.Message(Tr("Box", "エラー"), written.error, BoxIcon::Stop);
     } else {
         game.PlayerNames[0] = storedName;
     }
-    game.PlayerNames[1] = "助三郎";
-    game.PlayerNames[2] = "格之進";
+    game.PlayerNames[1] = Tr("Player", "助三郎");
+    game.PlayerNames[2] = Tr("Player", "格之進");
 
     // A saved game that cannot be read stays offered, so that resuming says why.
     form.ResumeItem->setEnabled(ProgressCheck(game.AppPath));

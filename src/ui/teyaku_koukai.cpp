@@ -1,5 +1,6 @@
 #include "ui/teyaku_koukai.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,9 +9,11 @@
 #include <QScreen>
 
 #include "ui/dialog_frame.h"
+#include "ui/english_layout.h"
 #include "ui/fonts.h"
 #include "ui/fuda_box.h"
 #include "ui/help_call.h"
+#include "ui/names.h"
 
 namespace hana {
 
@@ -41,7 +44,7 @@ void Paint(QLabel* cell, const TeyakuCell& value) {
 }  // namespace
 
 TeyakuKoukai::TeyakuKoukai(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("手役"));
+    setWindowTitle(QCoreApplication::translate("TeyakuKoukai", "手役"));
     FixDialog(this, 450, 240);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().topLeft() + QPoint(50, 90));
@@ -52,7 +55,7 @@ TeyakuKoukai::TeyakuKoukai(QWidget* parent) : QDialog(parent) {
     setAutoFillBackground(true);
 
     QLabel* caption = MakeLabel(this, QStringLiteral("Caption"), 12, true);
-    caption->setText(QStringLiteral("手役"));
+    caption->setText(QCoreApplication::translate("TeyakuKoukai", "手役"));
     ControlMove(caption, 50, 17, 50, 10);
     for (int i = 0; i < 3; ++i) {
         Label1[i] = MakeLabel(this, QStringLiteral("Label1(%1)").arg(i), 11, true);
@@ -75,7 +78,7 @@ TeyakuKoukai::TeyakuKoukai(QWidget* parent) : QDialog(parent) {
     ControlMove(line, 1, 43, 119, 8);
 
     QLabel* total = MakeLabel(this, QStringLiteral("TotalCaption"), 12, true);
-    total->setText(QStringLiteral("合計"));
+    total->setText(QCoreApplication::translate("TeyakuKoukai", "合計"));
     ControlMove(total, 40, 20, 85, 167);
     for (int i = 0; i < 3; ++i) {
         TeyakuScore[i] = MakeLabel(this, QStringLiteral("TeyakuScore(%1)").arg(i), 12, true);
@@ -89,12 +92,13 @@ TeyakuKoukai::TeyakuKoukai(QWidget* parent) : QDialog(parent) {
     ControlMove(OkButton, 80, 30, 180, 195);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    HelpButton = new QPushButton(QStringLiteral("ヘルプ"), this);
+    HelpButton = new QPushButton(QCoreApplication::translate("TeyakuKoukai", "ヘルプ"), this);
     HelpButton->setObjectName(QStringLiteral("Command2"));
     HelpButton->setFont(NominalFont(kGothic, 9, false));
     HelpButton->setAutoDefault(false);
     ControlMove(HelpButton, 60, 25, 290, 200);
     connect(HelpButton, &QPushButton::clicked, this, [] { HelpCall(kHelpTeyaku); });
+    EnglishLayout(*this);
 }
 
 void TeyakuKoukai::Layout(const TeyakuHyou& hyou) {
@@ -102,19 +106,23 @@ void TeyakuKoukai::Layout(const TeyakuHyou& hyou) {
     // whoever hears a cell alone.
     for (int k = 0; k < kTeyakuRows * kTeyakuColumns; ++k) {
         Paint(Cells[k], hyou.Cells[k]);
+        if (k % kTeyakuColumns == 0) Cells[k]->setToolTip(YakuGloss(Cells[k]->text()));
         const int row = k / kTeyakuColumns;
         const int column = k % kTeyakuColumns;
         const std::string& teyaku = hyou.Cells[row * kTeyakuColumns].text;
         Cells[k]->setAccessibleDescription(
             column == 0 || teyaku.empty()
                 ? QString()
-                : QString::fromStdString(teyaku + "、" + hyou.Label1[column - 1]));
+                : QCoreApplication::translate("TeyakuKoukai", "%1、%2")
+                      .arg(QString::fromStdString(teyaku),
+                           QString::fromStdString(hyou.Label1[column - 1])));
     }
     for (int i = 0; i < 3; ++i) {
         Label1[i]->setText(QString::fromStdString(hyou.Label1[i]));
         Paint(TeyakuScore[i], hyou.TeyakuScore[i]);
         TeyakuScore[i]->setAccessibleDescription(
-            QString::fromStdString("手役の合計、" + hyou.Label1[i]));
+            QCoreApplication::translate("TeyakuKoukai", "手役の合計、%1")
+                .arg(QString::fromStdString(hyou.Label1[i])));
     }
     SetButtonsVisible(true);
 }

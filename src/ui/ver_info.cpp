@@ -1,5 +1,6 @@
 #include "ui/ver_info.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,10 +10,11 @@
 namespace hana {
 
 VerInfo::VerInfo(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(QCoreApplication::translate("VerInfo", "バージョン情報"));
     FixDialog(this, 245, 145);
 
-    auto* label = new QLabel(QStringLiteral("すもらき for Win   Ver1.0"), this);
+    auto* label =
+        new QLabel(QCoreApplication::translate("VerInfo", "すもらき for Win   Ver1.0"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setFont(NominalFont(kMincho, 12, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The program's answers before any window: --version and --help print one line each and
-# exit, a start without a display says so in one line; none of them touches a file.
+# The program's answers before any window: --version and --help print one line each (in
+# English with --lang en) and exit, a start without a display says so in one line; none of
+# them touches a file.
 set -euo pipefail
 program="$1"
 fail() { echo "FAIL: $*"; exit 1; }
@@ -53,6 +54,15 @@ for args in "--colour" "-x" "extra"; do
     [ -z "$out" ] || fail "$args printed to stdout: $out"
     grep -q "^使い方: sumoraki" "$work.err" || fail "$args: no usage line: $(cat "$work.err")"
 done
+rm -f "$work.err"
+
+# --lang en answers in English, --lang ja (the default) in Japanese.
+out="$(run --lang en --help)" || fail "--lang en --help exited with $?"
+[[ "$out" == Usage:*"--lang ja|en"* ]] || fail "English help line: $out"
+out="$(run --lang=ja --help)" || fail "--lang=ja --help exited with $?"
+[[ "$out" == 使い方:* ]] || fail "Japanese help line: $out"
+run --lang en 2>"$work.err" >/dev/null || true
+grep -q "graphical session" "$work.err" || fail "English no-display message: $(cat "$work.err")"
 rm -f "$work.err"
 
 [ -z "$(ls -A "$home")" ] || fail "files created in HOME: $(ls -A "$home")"

@@ -11,6 +11,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/sumoraki share/games/sumoraki/Rule "share/games/sumoraki/すもらき.hlp" \
+    share/games/sumoraki/sumoraki_en.hlp \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     share/man/man6/sumoraki.6.gz share/doc/sumoraki/copyright; do
     [ -f "$prefix/$file" ] || fail "missing $file"

@@ -15,9 +15,11 @@ TEST(ConfigFile, EveryValueRoundTripsThroughTheFile) {
     for (const ComLevel level : {ComLevel::Easy, ComLevel::Normal, ComLevel::Strong}) {
         for (const bool hover : {false, true}) {
             for (const int scale : {0, 100, 125, 150, 200}) {
-                const ConfigRecord record{level, hover, scale};
-                ASSERT_TRUE(ConfigWrite(folder.path(), record).ok());
-                EXPECT_EQ(ConfigRead(folder.path()), record) << ConfigEncode(record);
+                for (const Language language : {Language::Japanese, Language::English}) {
+                    const ConfigRecord record{level, hover, scale, language};
+                    ASSERT_TRUE(ConfigWrite(folder.path(), record).ok());
+                    EXPECT_EQ(ConfigRead(folder.path()), record) << ConfigEncode(record);
+                }
             }
         }
     }
@@ -34,12 +36,14 @@ TEST(ConfigFile, MissingOrDamagedTextReadsAsTheDefaults) {
         "scale=150x\nlevel\n=strong\n",
         "\xFF\xFE\x00garbage",
         "scale=-100\nscale=99999999999999999999\n",
+        "lang=fr\nlang=EN\nlang=\n",
     };
     for (const char* text : damaged) EXPECT_EQ(ConfigDecode(text), defaults) << text;
 }
 
 TEST(ConfigFile, KnownKeysAreReadAmongUnknownOnesAndWindowsLineEnds) {
-    const ConfigRecord record = ConfigDecode("future=1\r\n level = strong \r\nhover=off\r\nscale=125");
+    const ConfigRecord record =
+        ConfigDecode("future=1\r\n level = strong \r\nhover=off\r\nscale=125");
     EXPECT_EQ(record, (ConfigRecord{ComLevel::Strong, false, 125}));
 }
 

@@ -14,19 +14,35 @@
 #include <algorithm>
 
 #include "core/cards.h"
-#include "core/fuda_name.h"
+#include "lang/tr.h"
 #include "modal.h"
 #include "teyaku/teyaku_values.h"
 #include "ui/card_sheet.h"
 #include "ui/fonts.h"
 #include "ui/help_call.h"
 #include "ui/help_document.h"
+#include "ui/language_install.h"
+#include "ui/names.h"
 
 using namespace hana;
 
 namespace {
 
 const QString kHelpFile = QString::fromUtf8(HANA_HELP_FILE);
+const QString kHelpFileEnglish = QString::fromUtf8(HANA_HELP_FILE_EN);
+
+// The two documents: the Japanese, and the English read with the English tables.
+void LanguageColumn() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Japanese") << false;
+    QTest::newRow("English") << true;
+}
+
+QString DocumentFor(bool english) {
+    QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!InstallLanguage(*app, english ? Language::English : Language::Japanese)) return {};
+    return english ? kHelpFileEnglish : kHelpFile;
+}
 
 struct Yaku {
     const char* name;
@@ -70,7 +86,11 @@ class HelpViewerTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { InstallFonts(); }
-    void cleanup() { SetHelpHandler(nullptr); }
+    void cleanup() {
+        SetHelpHandler(nullptr);
+        InstallLanguage(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                        Language::Japanese);
+    }
 
     void contextNumbersOpenTheirTopics_data() {
         QTest::addColumn<int>("context");
@@ -110,19 +130,24 @@ class HelpViewerTest : public QObject {
         QCOMPARE(viewer->CurrentTopicId(), QStringLiteral("dekiyaku"));
     }
 
-    // Every yaku stands in its topic with the value the rules pay.
+    // Every yaku stands in its topic with the value the rules pay, by the name the
+    // language's table gives it.
+    void topicsStateTheValues_data() { LanguageColumn(); }
     void topicsStateTheValues() {
-        const auto document = HelpDocument::Load(kHelpFile);
+        QFETCH(bool, english);
+        const auto document = HelpDocument::Load(DocumentFor(english));
         QVERIFY(document.has_value());
         const auto check = [&](int context, const auto& table) {
             const int index = document->IndexOfContext(context);
             QVERIFY(index >= 0);
             const QString html = document->Topics()[index].html;
             for (const Yaku& yaku : table) {
+                const QString name = QCoreApplication::translate("Yaku", yaku.name);
+                const QString value =
+                    QString::fromStdString(Arg(Tr("Score", "%1貫"), {std::to_string(yaku.kan)}));
                 const QRegularExpression row(
-                    QStringLiteral(">%1(<br>[^<]*)?</td><td class=\"value\">%2貫</td>")
-                        .arg(QString::fromUtf8(yaku.name))
-                        .arg(yaku.kan));
+                    QStringLiteral(">%1(<br>[^<]*)?</td><td class=\"value\">%2</td>")
+                        .arg(QRegularExpression::escape(name), value));
                 QVERIFY2(row.match(html).hasMatch(), yaku.name);
             }
         };
@@ -138,8 +163,10 @@ class HelpViewerTest : public QObject {
     }
 
     // The card table names every card as the table and a screen reader name it.
+    void cardNamesAreTheTablesNames_data() { LanguageColumn(); }
     void cardNamesAreTheTablesNames() {
-        const auto document = HelpDocument::Load(kHelpFile);
+        QFETCH(bool, english);
+        const auto document = HelpDocument::Load(DocumentFor(english));
         QVERIFY(document.has_value());
         const QString html = document->Topics()[document->IndexOfId(QStringLiteral("cards"))].html;
         const QRegularExpression named(
@@ -148,11 +175,29 @@ class HelpViewerTest : public QObject {
         for (auto it = named.globalMatch(html); it.hasNext();) {
             const auto match = it.next();
             const int code = match.captured(1).toInt();
-            QCOMPARE(match.captured(2), QString::fromUtf8(FudaName(code).data()));
+            QCOMPARE(match.captured(2), CardName(code));
             seen.at(code) = true;
         }
         QVERIFY(std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }));
         QVERIFY(document->IndexOfId(QStringLiteral("keys")) >= 0);
+    }
+
+    // The English document has every topic of the Japanese one under the same id and
+    // context number, and the help opens the document of the language in force.
+    void bothDocumentsHaveTheSameTopics() {
+        const auto japanese = HelpDocument::Load(kHelpFile);
+        const auto english = HelpDocument::Load(kHelpFileEnglish);
+        QVERIFY(japanese.has_value() && english.has_value());
+        QCOMPARE(english->Topics().size(), japanese->Topics().size());
+        for (std::size_t i = 0; i < japanese->Topics().size(); ++i) {
+            QCOMPARE(english->Topics()[i].id, japanese->Topics()[i].id);
+            QCOMPARE(english->Topics()[i].context, japanese->Topics()[i].context);
+        }
+        QVERIFY(HelpFilePath().endsWith(QStringLiteral("/すもらき.hlp")));
+        DocumentFor(true);
+        QVERIFY(HelpFilePath().endsWith(QStringLiteral("/sumoraki_en.hlp")));
+        // A word of the English text finds its topics.
+        QVERIFY(!english->Search(QStringLiteral("Akatan")).empty());
     }
 
     // Every picture in the document is a card of the sheet, drawn as the sheet has it.

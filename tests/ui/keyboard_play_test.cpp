@@ -14,10 +14,10 @@
 
 #include "com/card_priority.h"
 #include "core/card_array.h"
-#include "core/fuda_name.h"
 #include "core/game.h"
 #include "core/record_port.h"
 #include "core/settings_port.h"
+#include "lang/tr.h"
 #include "play/move_preview.h"
 #include "support/steady_random.h"
 #include "ui/file_ports.h"
@@ -26,8 +26,10 @@
 #include "ui/fuda_box.h"
 #include "ui/game_controller.h"
 #include "ui/game_menu.h"
+#include "ui/language_install.h"
 #include "ui/menu_commands.h"
 #include "ui/month_result.h"
+#include "ui/names.h"
 #include "ui/oya_kime.h"
 #include "ui/qt_table.h"
 #include "ui/teyaku_koukai.h"
@@ -51,7 +53,7 @@ struct Session {
 
     explicit Session(std::uint64_t seed, bool oneClick) : random(seed) {
         game.AppPath = folder.path().toStdString();
-        game.PlayerNames = {"あなた", "助三郎", "格之進"};
+        game.PlayerNames = {"あなた", Tr("Player", "助三郎"), Tr("Player", "格之進")};
         CardPriorityMake(game);
         game.GameState = kStateNoGame;
         game.DisplayWait = 0;
@@ -88,9 +90,7 @@ QStringList AccessibleTexts(QWidget* w) {
 QString CardNamed(QWidget* w) {
     for (const QString& text : AccessibleTexts(w)) {
         for (int c = 0; c < kDeckSize; ++c) {
-            const QString name =
-                QString::fromUtf8(FudaName(c).data(), static_cast<qsizetype>(FudaName(c).size()));
-            if (text.contains(name)) return text;
+            if (text.contains(CardName(c))) return text;
         }
     }
     return {};
@@ -116,13 +116,12 @@ void OpenCardsNamed(const Game& game, Form1& f) {
         if (c == kNoFuda) {
             QVERIFY2(CardNamed(f.myTefudas[i]).isEmpty(), qPrintable(spoken));
         } else {
-            QVERIFY2(spoken.endsWith(QString::fromUtf8(FudaName(c).data())), qPrintable(spoken));
+            QVERIFY2(spoken.endsWith(CardName(c)), qPrintable(spoken));
         }
     }
     for (int s = 0; s < kBafudaSlots; ++s) {
         const FudaCode c = game.BafudaCode[s];
-        if (c != kNoFuda)
-            QVERIFY(f.Bafuda[s]->accessibleName().endsWith(QString::fromUtf8(FudaName(c).data())));
+        if (c != kNoFuda) QVERIFY(f.Bafuda[s]->accessibleName().endsWith(CardName(c)));
     }
 }
 
@@ -137,7 +136,7 @@ void CellsReadAsText(QWidget* window) {
     // Each player's amounts say whose they are.
     const auto described = window->findChildren<QLabel*>();
     QVERIFY(std::any_of(described.begin(), described.end(), [](QLabel* l) {
-        return l->accessibleDescription().contains(QStringLiteral("助三郎"));
+        return l->accessibleDescription().contains(QString::fromStdString(Tr("Player", "助三郎")));
     }));
 }
 
@@ -176,7 +175,9 @@ class KeyPlayer {
                     ++teyakuWindows;
                     CellsReadAsText(w);
                 }
-                if (w && w->windowTitle() == QStringLiteral("このゲームの結果")) ++gameResults;
+                if (w && w->windowTitle() ==
+                             QCoreApplication::translate("GameResult", "このゲームの結果"))
+                    ++gameResults;
                 if (w) Key(w, Qt::Key_Return);
             };
         } else if (s_.game.GameState == kStateChooseField && s_.form.isEnabled()) {
@@ -269,7 +270,14 @@ void Pointer(QWidget* w, bool enter) {
 class KeyboardPlayTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { InstallFonts(); }
+    void initTestCase() {
+        InstallFonts();
+        // The same game once more in English (a second ctest entry sets the variable).
+        if (qgetenv("SUMORAKI_TEST_LANG") == "en") {
+            QVERIFY(InstallLanguage(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                                    Language::English));
+        }
+    }
 
     void wholeGameByKeys_data() {
         QTest::addColumn<bool>("oneClick");
@@ -402,13 +410,16 @@ class KeyboardPlayTest : public QObject {
         s.table.TorifudaDraw(1);
 
         FudaBox* box = s.form.ToriFudas[1];
-        const QString expected = QStringLiteral("取札の点数 20点\n赤短 あと1枚");
+        const QString expected =
+            LanguageInForce() == Language::English
+                ? QStringLiteral("Captured card points 20\nAkatan: one card to go")
+                : QStringLiteral("取札の点数 20点\n赤短 あと1枚");
         QCOMPARE(QString::fromStdString(NearYakuText(s.game, 1)), expected);
         QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), box->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(box, &help);
         QTRY_COMPARE(QToolTip::text(), expected);
         QCOMPARE(box->accessibleDescription(), expected);
-        QVERIFY(box->accessibleName().contains(QStringLiteral("梅に鶯")));
+        QVERIFY(box->accessibleName().contains(CardName(4)));
     }
 };
 

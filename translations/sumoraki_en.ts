@@ -1,0 +1,1184 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>BaHyouzi</name>
+    <message>
+        <source>場の状態</source>
+        <translation>Field level</translation>
+    </message>
+    <message>
+        <source>今後、このウインドウは表示しない</source>
+        <translation>Do not show this window again</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Box</name>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>謝罪</source>
+        <translation>Sorry</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>松に鶴</source>
+        <translation>Pine with crane</translation>
+    </message>
+    <message>
+        <source>松に赤短</source>
+        <translation>Pine ribbon</translation>
+    </message>
+    <message>
+        <source>松のカス</source>
+        <translation>Pine chaff</translation>
+    </message>
+    <message>
+        <source>梅に鶯</source>
+        <translation>Plum with bush warbler</translation>
+    </message>
+    <message>
+        <source>梅に赤短</source>
+        <translation>Plum ribbon</translation>
+    </message>
+    <message>
+        <source>梅のカス</source>
+        <translation>Plum chaff</translation>
+    </message>
+    <message>
+        <source>桜に幕</source>
+        <translation>Cherry blossom curtain</translation>
+    </message>
+    <message>
+        <source>桜に赤短</source>
+        <translation>Cherry blossom ribbon</translation>
+    </message>
+    <message>
+        <source>桜のカス</source>
+        <translation>Cherry blossom chaff</translation>
+    </message>
+    <message>
+        <source>藤に不如帰</source>
+        <translation>Wisteria with cuckoo</translation>
+    </message>
+    <message>
+        <source>藤に短冊</source>
+        <translation>Wisteria plain ribbon</translation>
+    </message>
+    <message>
+        <source>藤のカス</source>
+        <translation>Wisteria chaff</translation>
+    </message>
+    <message>
+        <source>菖蒲に八橋</source>
+        <translation>Iris with bridge</translation>
+    </message>
+    <message>
+        <source>菖蒲に短冊</source>
+        <translation>Iris plain ribbon</translation>
+    </message>
+    <message>
+        <source>菖蒲のカス</source>
+        <translation>Iris chaff</translation>
+    </message>
+    <message>
+        <source>牡丹に蝶</source>
+        <translation>Peony with butterflies</translation>
+    </message>
+    <message>
+        <source>牡丹に青短</source>
+        <translation>Peony blue ribbon</translation>
+    </message>
+    <message>
+        <source>牡丹のカス</source>
+        <translation>Peony chaff</translation>
+    </message>
+    <message>
+        <source>萩に猪</source>
+        <translation>Bush clover with boar</translation>
+    </message>
+    <message>
+        <source>萩に短冊</source>
+        <translation>Bush clover plain ribbon</translation>
+    </message>
+    <message>
+        <source>萩のカス</source>
+        <translation>Bush clover chaff</translation>
+    </message>
+    <message>
+        <source>芒に月</source>
+        <translation>Pampas with moon</translation>
+    </message>
+    <message>
+        <source>芒に雁</source>
+        <translation>Pampas with geese</translation>
+    </message>
+    <message>
+        <source>芒のカス</source>
+        <translation>Pampas chaff</translation>
+    </message>
+    <message>
+        <source>菊に盃</source>
+        <translation>Chrysanthemum with sake cup</translation>
+    </message>
+    <message>
+        <source>菊に青短</source>
+        <translation>Chrysanthemum blue ribbon</translation>
+    </message>
+    <message>
+        <source>菊のカス</source>
+        <translation>Chrysanthemum chaff</translation>
+    </message>
+    <message>
+        <source>紅葉に鹿</source>
+        <translation>Maple with deer</translation>
+    </message>
+    <message>
+        <source>紅葉に青短</source>
+        <translation>Maple blue ribbon</translation>
+    </message>
+    <message>
+        <source>紅葉のカス</source>
+        <translation>Maple chaff</translation>
+    </message>
+    <message>
+        <source>柳に小野道風</source>
+        <translation>Willow with rain man</translation>
+    </message>
+    <message>
+        <source>柳に燕</source>
+        <translation>Willow with swallow</translation>
+    </message>
+    <message>
+        <source>柳に短冊</source>
+        <translation>Willow plain ribbon</translation>
+    </message>
+    <message>
+        <source>柳のカス</source>
+        <translation>Willow lightning</translation>
+    </message>
+    <message>
+        <source>桐に鳳凰</source>
+        <translation>Paulownia with phoenix</translation>
+    </message>
+    <message>
+        <source>桐のカス</source>
+        <translation>Paulownia chaff</translation>
+    </message>
+</context>
+<context>
+    <name>ComLevelControl</name>
+    <message>
+        <source>相手の強さ(&amp;L)</source>
+        <translation>Opponents' &amp;level</translation>
+    </message>
+    <message>
+        <source>やさしい(&amp;E)</source>
+        <translation>&amp;Easy</translation>
+    </message>
+    <message>
+        <source>ふつう(&amp;N)</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>強い(&amp;S)</source>
+        <translation>&amp;Strong</translation>
+    </message>
+    <message>
+        <source>ヒント(&amp;T)	H</source>
+        <translation>Hin&amp;t	H</translation>
+    </message>
+    <message>
+        <source>ヒント：この札を出す</source>
+        <translation>Hint: play this card</translation>
+    </message>
+    <message>
+        <source>ヒント：この札を取る</source>
+        <translation>Hint: take this card</translation>
+    </message>
+    <message>
+        <source>ヒント：下げる（はい）</source>
+        <translation>Hint: sage (Yes)</translation>
+    </message>
+    <message>
+        <source>ヒント：止める（いいえ）</source>
+        <translation>Hint: stop (No)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>使い方: sumoraki [--help] [--version] [--lang ja|en]  三人で打つ花札(八八)「すもらき」を起動します。</source>
+        <translation>Usage: sumoraki [--help] [--version] [--lang ja|en]  Starts Sumoraki, three-player hanafuda (Hachi-hachi).</translation>
+    </message>
+    <message>
+        <source>sumoraki: 画面がありません。グラフィカルなセッション(X11 または Wayland)の中で起動してください。
+</source>
+        <translation>sumoraki: no display. Please start it inside a graphical session (X11 or Wayland).
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>データを保存するフォルダ「%1」を作成できませんでした。
+フォルダへの書き込みが許可されているか確かめてください。</source>
+        <translation>The folder “%1” for the game's data could not be created.
+Please check that writing to the folder is allowed.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」に書き込めませんでした。
+フォルダへの書き込みが許可されていないか、ディスクに空きがありません。</source>
+        <translation>The file “%1” could not be written.
+Writing to the folder is not allowed, or the disk is full.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は書き込みが許可されていないため、書き込めませんでした。</source>
+        <translation>The file “%1” could not be written because writing to it is not allowed.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を消去できませんでした。</source>
+        <translation>The file “%1” could not be erased.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読み込めませんでした。</source>
+        <translation>The file “%1” could not be read.</translation>
+    </message>
+    <message>
+        <source>保存されたゲームのデータが壊れているため、再開できません。</source>
+        <translation>The saved game is damaged and cannot be resumed.</translation>
+    </message>
+    <message>
+        <source>保存されたゲームを読み込めませんでした。</source>
+        <translation>The saved game could not be read.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読み込めなかったため、このゲームの記録を残せませんでした。</source>
+        <translation>The file “%1” could not be read, so this game could not be recorded.</translation>
+    </message>
+    <message>
+        <source>この名前は保存できません。</source>
+        <translation>This name cannot be saved.</translation>
+    </message>
+    <message>
+        <source>必要なファイルが見つかりません。</source>
+        <translation>A file the game needs was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrorBox</name>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>すもらき</source>
+        <translation>Sumoraki</translation>
+    </message>
+    <message>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>新規ゲーム(&amp;N)</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>保存ゲーム再開(&amp;R)</source>
+        <translation>&amp;Resume saved game</translation>
+    </message>
+    <message>
+        <source>終了(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>オプション(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>設定(&amp;E)</source>
+        <translation>S&amp;ettings</translation>
+    </message>
+    <message>
+        <source>表示速度(&amp;S)</source>
+        <translation>Display &amp;speed</translation>
+    </message>
+    <message>
+        <source>記録室(&amp;R)</source>
+        <translation>&amp;Records room</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>目次(&amp;I)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>手役一覧(&amp;T)</source>
+        <translation>&amp;Teyaku list</translation>
+    </message>
+    <message>
+        <source>出来役一覧(&amp;D)</source>
+        <translation>&amp;Dekiyaku list</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;V)</source>
+        <translation>&amp;About Sumoraki</translation>
+    </message>
+    <message>
+        <source>下げの取消</source>
+        <translation>Cancel sage</translation>
+    </message>
+    <message>
+        <source>手札%1</source>
+        <translation>Hand card %1</translation>
+    </message>
+    <message>
+        <source>%1の手札%2</source>
+        <translation>%1's hand card %2</translation>
+    </message>
+    <message>
+        <source>場札%1</source>
+        <translation>Field card %1</translation>
+    </message>
+    <message>
+        <source>山札</source>
+        <translation>Pile</translation>
+    </message>
+    <message>
+        <source>%1の取札</source>
+        <translation>%1's captures</translation>
+    </message>
+</context>
+<context>
+    <name>FudaBox</name>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>裏向きの札</source>
+        <translation>face-down card</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>注意</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>保存されたゲームのデータがあります。
+OKを選択すると、保存されたデータを破棄して、新しいゲームを行います。
+よろしいですか？</source>
+        <translation>There is a saved game.
+Choosing OK discards the saved game and starts a new one.
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>現在ゲームが進行中です。
+OKを選択すると、このゲームに関するデータをすべて破棄して、新しいゲームを行います。
+よろしいですか？</source>
+        <translation>A game is in progress.
+Choosing OK discards everything about this game and starts a new one.
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>現在ゲームが進行中です。
+はいを選択すると、このゲームを保存して終了します。
+いいえを選択すると、保存せずに終了します。</source>
+        <translation>A game is in progress.
+Choose Yes to save this game and quit.
+Choose No to quit without saving.</translation>
+    </message>
+</context>
+<context>
+    <name>GameResult</name>
+    <message>
+        <source>このゲームの結果</source>
+        <translation>Result of this game</translation>
+    </message>
+    <message>
+        <source>記録室を見る</source>
+        <translation>Records</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>すもらき ヘルプ</source>
+        <translation>Sumoraki Help</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>◀ 戻る</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>進む ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>探したい言葉（例：四光）</source>
+        <translation>A word to find (e.g. Shiko)</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>ヘルプファイルが見つかりません。
+%1</source>
+        <translation>The help file was not found.
+%1</translation>
+    </message>
+    <message>
+        <source>見つかりませんでした。</source>
+        <translation>Nothing found.</translation>
+    </message>
+    <message>
+        <source>%1 項目が見つかりました。</source>
+        <translation>%1 topic(s) found.</translation>
+    </message>
+    <message>
+        <source> － </source>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source>すもらき.hlp</source>
+        <translation>sumoraki_en.hlp</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>言語は次にすもらきを起動したときから切り替わります。</source>
+        <translation>The language changes the next time you start Sumoraki.</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>絶場二代しばり</source>
+        <translation>Zetsuba, bound</translation>
+    </message>
+    <message>
+        <source>絶場</source>
+        <translation>Zetsuba</translation>
+    </message>
+    <message>
+        <source>大場二代しばり</source>
+        <translation>Oba, bound</translation>
+    </message>
+    <message>
+        <source>大場</source>
+        <translation>Oba</translation>
+    </message>
+    <message>
+        <source>小場</source>
+        <translation>Koba</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1が親です</source>
+        <translation>%1 is the dealer</translation>
+    </message>
+    <message>
+        <source>特殊な出来役（総八、二八、素十六）ができたので、この月の手役は吹き消されます。</source>
+        <translation>A special yaku (Sohachi, Nihachi or Su-juroku) was made, so this month's teyaku are blown out.</translation>
+    </message>
+    <message>
+        <source>手役の吹き消し</source>
+        <translation>Teyaku blown out</translation>
+    </message>
+</context>
+<context>
+    <name>Month</name>
+    <message>
+        <source>終了</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>１月</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>0月</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation>Dec</translation>
+    </message>
+</context>
+<context>
+    <name>MonthResult</name>
+    <message>
+        <source>月の結果</source>
+        <translation>Month result</translation>
+    </message>
+    <message>
+        <source>取札点数</source>
+        <translation>Card points</translation>
+    </message>
+    <message>
+        <source>出来役</source>
+        <translation>Yaku</translation>
+    </message>
+    <message>
+        <source>今月の得点</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>ここまでの合計</source>
+        <translation>Total so far</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>次の月</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>ゲーム終了</source>
+        <translation>End game</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>OyaKime</name>
+    <message>
+        <source>親決め</source>
+        <translation>Choosing the dealer</translation>
+    </message>
+    <message>
+        <source>親決めを行います。札を一枚選んでください。</source>
+        <translation>Pick a card to choose the dealer.</translation>
+    </message>
+    <message>
+        <source>親決めの札%1</source>
+        <translation>Dealer card %1</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>助三郎</source>
+        <translation>Sukesaburo</translation>
+    </message>
+    <message>
+        <source>格之進</source>
+        <translation>Kakunoshin</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <source>取札の点数 %1点</source>
+        <translation>Captured card points %1</translation>
+    </message>
+    <message>
+        <source>%1 あと1枚</source>
+        <translation>%1: one card to go</translation>
+    </message>
+</context>
+<context>
+    <name>QtTable</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>めくった札 %1</source>
+        <translation>Turned card %1</translation>
+    </message>
+    <message>
+        <source>%1、下に%2</source>
+        <translation>%1, under it %2</translation>
+    </message>
+    <message>
+        <source>出来役達成</source>
+        <translation>Dekiyaku made</translation>
+    </message>
+    <message>
+        <source>下げ</source>
+        <translation>Sage</translation>
+    </message>
+    <message>
+        <source>親</source>
+        <translation>Dealer</translation>
+    </message>
+</context>
+<context>
+    <name>RecordRoom</name>
+    <message>
+        <source>1着回数</source>
+        <translation>1st places</translation>
+    </message>
+    <message>
+        <source>2着回数</source>
+        <translation>2nd places</translation>
+    </message>
+    <message>
+        <source>3着回数</source>
+        <translation>3rd places</translation>
+    </message>
+    <message>
+        <source>勝率  </source>
+        <translation>Win rate</translation>
+    </message>
+    <message>
+        <source>合計得点</source>
+        <translation>Total score</translation>
+    </message>
+    <message>
+        <source>1ｹﾞｰﾑの最高点</source>
+        <translation>Best game</translation>
+    </message>
+    <message>
+        <source>1ｹﾞｰﾑの最低点</source>
+        <translation>Worst game</translation>
+    </message>
+    <message>
+        <source>記録室</source>
+        <translation>Records room</translation>
+    </message>
+    <message>
+        <source>記録消去</source>
+        <translation>Erase records</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>記録をすべて消去します。
+よろしいですか？</source>
+        <translation>All records will be erased.
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読み込めませんでした。
+記録をすべて消去して、新しく記録を始めますか？</source>
+        <translation>The file “%1” could not be read.
+Erase all records and start recording afresh?</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>引き分け</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>１着：</source>
+        <translation>1st:</translation>
+    </message>
+    <message>
+        <source>３着：</source>
+        <translation>3rd:</translation>
+    </message>
+    <message>
+        <source>２着：</source>
+        <translation>2nd:</translation>
+    </message>
+    <message>
+        <source>%1月の結果</source>
+        <translation>Result of month %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleDialog</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>手札を月順に並べる</source>
+        <translation>Sort the hand by month</translation>
+    </message>
+    <message>
+        <source>シングルクリックで手札をだす</source>
+        <translation>Play a hand card with a single click</translation>
+    </message>
+    <message>
+        <source>場の状態ウインドウを表示しない</source>
+        <translation>Do not show the field level window</translation>
+    </message>
+    <message>
+        <source>取れる場札に印をつける</source>
+        <translation>Mark the field cards a hand card takes</translation>
+    </message>
+    <message>
+        <source>表示の大きさ</source>
+        <translation>Table size</translation>
+    </message>
+    <message>
+        <source>画面に合わせる</source>
+        <translation>Fit the screen</translation>
+    </message>
+    <message>
+        <source>（大きさは次の起動から）</source>
+        <translation>(size applies at the next start)</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Sage</name>
+    <message>
+        <source>%1 下げ</source>
+        <translation>%1 sage</translation>
+    </message>
+    <message>
+        <source>%1が「%2」を下げました</source>
+        <translation>%1 made “%2” and declared sage</translation>
+    </message>
+    <message>
+        <source>「%1」ができました。
+下げますか？</source>
+        <translation>You made “%1”.
+Declare sage and play on?</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>%1貫 %2点</source>
+        <translation>%1 kan %2 pt</translation>
+    </message>
+    <message>
+        <source>%1貫</source>
+        <translation>%1 kan</translation>
+    </message>
+    <message>
+        <source>%1： %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1点</source>
+        <translation>%1 pt</translation>
+    </message>
+</context>
+<context>
+    <name>Sokudo</name>
+    <message>
+        <source>表示速度の設定</source>
+        <translation>Display speed</translation>
+    </message>
+    <message>
+        <source>表示速度</source>
+        <translation>Display speed</translation>
+    </message>
+    <message>
+        <source>速</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>遅</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>エラー発生</source>
+        <translation>An error occurred</translation>
+    </message>
+    <message>
+        <source>名前の入力</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>ゲーム中に使用する名前を、漢字５文字以内で入力してください。
+ここで入力する名前は、後で変更できないので、良く考えた方がいいです。</source>
+        <translation>Enter the name to use in the game, at most 5 characters.
+The name cannot be changed later, so choose it well.</translation>
+    </message>
+    <message>
+        <source>５文字以内で入力してください。</source>
+        <translation>Please enter at most 5 characters.</translation>
+    </message>
+    <message>
+        <source>申し訳ありませんが、「助三郎」｢格之進」は使えません。
+これらは、コンピュータプレイヤーの名前として既に使われています。</source>
+        <translation>Sorry, “助三郎” and “格之進” cannot be used.
+They are already the computer players' names.</translation>
+    </message>
+    <message>
+        <source>この名前には、改行やタブなどの制御文字が含まれています。
+別の文字で入力してください。</source>
+        <translation>This name contains control characters such as line breaks or tabs.
+Please use other characters.</translation>
+    </message>
+    <message>
+        <source>この名前には、使えない文字が含まれています。
+別の文字で入力してください。</source>
+        <translation>This name contains characters that cannot be used.
+Please use other characters.</translation>
+    </message>
+    <message>
+        <source>大変申し訳ありませんが、画面の解像度は
+1024*768以上にしてください</source>
+        <translation>We are very sorry, but the screen resolution
+must be at least 1024*768</translation>
+    </message>
+    <message>
+        <source>すもらき for Win は複数起動できません。</source>
+        <translation>Sumoraki for Win cannot run twice at once.</translation>
+    </message>
+</context>
+<context>
+    <name>TeyakuKoukai</name>
+    <message>
+        <source>手役</source>
+        <translation>Teyaku</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>手役の合計、%1</source>
+        <translation>Teyaku total, %1</translation>
+    </message>
+</context>
+<context>
+    <name>VerInfo</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Sumoraki</translation>
+    </message>
+    <message>
+        <source>すもらき for Win   Ver1.0</source>
+        <translation>Sumoraki   Ver1.0</translation>
+    </message>
+</context>
+<context>
+    <name>Yaku</name>
+    <message>
+        <source>五光</source>
+        <translation>Goko</translation>
+    </message>
+    <message>
+        <source>四光</source>
+        <translation>Shiko</translation>
+    </message>
+    <message>
+        <source>七短</source>
+        <translation>Shichitan</translation>
+    </message>
+    <message>
+        <source>青短</source>
+        <translation>Aotan</translation>
+    </message>
+    <message>
+        <source>赤短</source>
+        <translation>Akatan</translation>
+    </message>
+    <message>
+        <source>､</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>下げ取消</source>
+        <translation>Sage cancelled</translation>
+    </message>
+    <message>
+        <source>下げ叩き</source>
+        <translation>Sage beaten</translation>
+    </message>
+    <message>
+        <source>素十六</source>
+        <translation>Su-juroku</translation>
+    </message>
+    <message>
+        <source>総八</source>
+        <translation>Sohachi</translation>
+    </message>
+    <message>
+        <source>二八</source>
+        <translation>Nihachi</translation>
+    </message>
+    <message>
+        <source>飛込み</source>
+        <translation>Tobikomi</translation>
+    </message>
+    <message>
+        <source>抜け役</source>
+        <translation>Nukeyaku</translation>
+    </message>
+    <message>
+        <source>三本</source>
+        <translation>Sanbon</translation>
+    </message>
+    <message>
+        <source>立三本</source>
+        <translation>Tatesanbon</translation>
+    </message>
+    <message>
+        <source>二三本</source>
+        <translation>Nisanbon</translation>
+    </message>
+    <message>
+        <source>二立三本</source>
+        <translation>Nitatesanbon</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Aka</translation>
+    </message>
+    <message>
+        <source>短一</source>
+        <translation>Tan-ichi</translation>
+    </message>
+    <message>
+        <source>十一</source>
+        <translation>Toichi</translation>
+    </message>
+    <message>
+        <source>からす</source>
+        <translation>Karasu</translation>
+    </message>
+    <message>
+        <source>光一</source>
+        <translation>Pikaichi</translation>
+    </message>
+    <message>
+        <source>喰付</source>
+        <translation>Kuttsuki</translation>
+    </message>
+    <message>
+        <source>手四</source>
+        <translation>Teshi</translation>
+    </message>
+    <message>
+        <source>はねけん</source>
+        <translation>Haneken</translation>
+    </message>
+    <message>
+        <source>一二四</source>
+        <translation>Ichinishi</translation>
+    </message>
+    <message>
+        <source>四三</source>
+        <translation>Shiso</translation>
+    </message>
+</context>
+<context>
+    <name>YakuGloss</name>
+    <message>
+        <source>五光</source>
+        <translation>Goko — all five lights</translation>
+    </message>
+    <message>
+        <source>四光</source>
+        <translation>Shiko — the four lights other than the rain man</translation>
+    </message>
+    <message>
+        <source>七短</source>
+        <translation>Shichitan — seven ribbons</translation>
+    </message>
+    <message>
+        <source>青短</source>
+        <translation>Aotan — the three blue ribbons</translation>
+    </message>
+    <message>
+        <source>赤短</source>
+        <translation>Akatan — the three red poetry ribbons</translation>
+    </message>
+    <message>
+        <source>素十六</source>
+        <translation>Su-juroku — sixteen chaff</translation>
+    </message>
+    <message>
+        <source>総八</source>
+        <translation>Sohachi — all eighty-eight</translation>
+    </message>
+    <message>
+        <source>二八</source>
+        <translation>Nihachi — eighty over</translation>
+    </message>
+    <message>
+        <source>飛込み</source>
+        <translation>Tobikomi — jump-in: the first three cards of a three-card month</translation>
+    </message>
+    <message>
+        <source>抜け役</source>
+        <translation>Nukeyaku — escape: a poor hand that ends over 88</translation>
+    </message>
+    <message>
+        <source>三本</source>
+        <translation>Sanbon — three cards of one month</translation>
+    </message>
+    <message>
+        <source>立三本</source>
+        <translation>Tatesanbon — three of April, May or July, or December's three chaff</translation>
+    </message>
+    <message>
+        <source>二三本</source>
+        <translation>Nisanbon — two months of three cards</translation>
+    </message>
+    <message>
+        <source>二立三本</source>
+        <translation>Nitatesanbon — two threes, one of them a tatesanbon</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Aka — two or more ribbons, the rest chaff</translation>
+    </message>
+    <message>
+        <source>短一</source>
+        <translation>Tan-ichi — one ribbon, the rest chaff</translation>
+    </message>
+    <message>
+        <source>十一</source>
+        <translation>Toichi — one animal, the rest chaff</translation>
+    </message>
+    <message>
+        <source>からす</source>
+        <translation>Karasu — nothing but chaff</translation>
+    </message>
+    <message>
+        <source>光一</source>
+        <translation>Pikaichi — one light, the rest chaff</translation>
+    </message>
+    <message>
+        <source>喰付</source>
+        <translation>Kuttsuki — three pairs and a single</translation>
+    </message>
+    <message>
+        <source>手四</source>
+        <translation>Teshi — four cards of one month</translation>
+    </message>
+    <message>
+        <source>はねけん</source>
+        <translation>Haneken — two pairs and a three</translation>
+    </message>
+    <message>
+        <source>一二四</source>
+        <translation>Ichinishi — a four, a pair and a single</translation>
+    </message>
+    <message>
+        <source>四三</source>
+        <translation>Shiso — a four and a three</translation>
+    </message>
+    <message>
+        <source>下げ取消</source>
+        <translation>Sage cancelled — the sage was taken back</translation>
+    </message>
+    <message>
+        <source>下げ叩き</source>
+        <translation>Sage beaten — another player made a yaku during the sage</translation>
+    </message>
+</context>
+</TS>
