@@ -31,6 +31,8 @@ BaHyouzi::BaHyouzi(const QString& baName, QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
     ControlMove(ok, 90, 30, 70, 75);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // Space dismisses the window from O.K.; it must not switch the window off for good.
+    ok->setFocus(Qt::OtherFocusReason);
 }
 
 bool BaHyouzi::DoNotShowAgain() const {

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QToolTip>
 #include <algorithm>
 
 #include "core/kan_text.h"
@@ -141,7 +143,10 @@ void Form1::BuildTable() {
     Yamafuda->setObjectName(QStringLiteral("Yamafuda"));
     for (FudaBox* box : com1Tefudas) box->SetSpoken(kSpokenFaceDown);
     for (FudaBox* box : com2Tefudas) box->SetSpoken(kSpokenFaceDown);
-    for (FudaBox* box : myTefudas) box->SetSpoken(kSpokenEmpty);
+    for (FudaBox* box : myTefudas) {
+        box->SetSpoken(kSpokenEmpty);
+        box->SetRole(QAccessible::Button);
+    }
     for (FudaBox* box : Bafuda) box->SetSpoken(kSpokenEmpty);
     for (FudaBox* box : ToriFudas) box->SetSpoken(kSpokenNone);
     Yamafuda->SetSpoken(kSpokenEmpty);
@@ -197,6 +202,10 @@ void Form1::SetOyaMarkShown(int player, bool shown) {
         mark->setPixmap(picture);
     }
     mark->setVisible(shown);
+    // From the second month on, the mark is the only sign of who deals.
+    const QString name = PlayerName[player]->text();
+    mark->setAccessibleName(QStringLiteral("親：") + name);
+    PlayerName[player]->setAccessibleName(shown ? name + QStringLiteral("（親）") : name);
 }
 
 FudaBox* Form1::Box(CardBox box) const {
@@ -268,6 +277,11 @@ int Form1::PointedTefuda() const {
 
 void Form1::ShowKeyMark(int slot) {
     if (slot < 0) return;
+    toriFocus_ = -1;
+    if (!news_.isEmpty() && slot != newsSlot_) {
+        news_.clear();  // heard once; the cards read what they take again
+        DescribeTefuda();
+    }
     keyMark_ = slot;
     keyMarkShown_ = true;
     UpdateMarks();
@@ -322,6 +336,57 @@ void Form1::BeginChoice(int s1, int s2) {
     choiceMark_ = 0;
     UpdateMarks();
     if (keyMarkShown_) Bafuda[s1]->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::MarkTefuda(int slot) {
+    if (choice_[0] < 0 && TefudaHeld(slot)) ShowKeyMark(slot);
+}
+
+void Form1::MarkChoice(int slot) {
+    if (choice_[0] < 0 || (slot != choice_[0] && slot != choice_[1])) return;
+    choiceMark_ = slot == choice_[0] ? 0 : 1;
+    ShowKeyMark(keyMark_);
+}
+
+void Form1::SetTefudaTakes(int slot, const QString& takes) {
+    if (takes_.at(slot) == takes) return;
+    takes_[slot] = takes;
+    DescribeTefuda();
+}
+
+void Form1::DescribeTefuda() {
+    for (int i = 0; i < kTefudaSlots; ++i) {
+        QString text = takes_[i];
+        if (i == newsSlot_ && !news_.isEmpty()) text = news_ + QStringLiteral("\n") + text;
+        if (myTefudas[i]->accessibleDescription() == text) continue;
+        myTefudas[i]->setAccessibleDescription(text);
+        QAccessibleEvent changed(myTefudas[i], QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void Form1::TurnBegins(const QString& news) {
+    const int slot = TefudaHeld(keyMark_) ? keyMark_ : NextTefuda(keyMark_, +1);
+    if (slot < 0 || !isEnabled()) return;
+    news_ = news;
+    newsSlot_ = slot;
+    DescribeTefuda();  // before the focus lands, so that the news is read with the card
+    keyMark_ = slot;
+    toriFocus_ = -1;
+    UpdateMarks();
+    myTefudas[slot]->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::ToriFocusNext() {
+    toriFocus_ = (toriFocus_ + 1) % kPlayers;
+    FudaBox* row = ToriFudas[toriFocus_];
+    row->setFocus(Qt::OtherFocusReason);
+    const QString tip = row->Tip();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(row->mapToGlobal(QPoint(10, 10)), tip, row);
+    }
 }
 
 void Form1::EndChoice() {
@@ -394,13 +459,18 @@ void Form1::keyPressEvent(QKeyEvent* event) {
             ShowKeyMark(TefudaHeld(keyMark_) ? keyMark_ : NextTefuda(keyMark_, +1));
         }
     } else if (play) {
-        if (keyMarkShown_ && TefudaHeld(keyMark_)) {
+        if (toriFocus_ >= 0) {
+            // Read the captured rows, then back to the hand: the key does not play unseen.
+            ShowKeyMark(TefudaHeld(keyMark_) ? keyMark_ : NextTefuda(keyMark_, +1));
+        } else if (keyMarkShown_ && TefudaHeld(keyMark_)) {
             emit TefudaKeyPlayed(keyMark_);
         } else {
             ShowKeyMark(TefudaHeld(keyMark_) ? keyMark_ : NextTefuda(keyMark_, +1));
         }
     } else if (key == Qt::Key_S) {
         if (SageCanButton->isEnabled()) SageCanButton->click();
+    } else if (key == Qt::Key_T) {
+        ToriFocusNext();
     } else {
         QMainWindow::keyPressEvent(event);
     }

@@ -43,16 +43,24 @@ void GameController::ShowTakes(int slot) {
     form_->SetTakeMarks(taken);
 }
 
-void GameController::Played(const std::function<void()>& play) {
+void GameController::Played(const std::function<void()>& play, bool newGame) {
     if (form_ != nullptr) form_->SetTakeMarks({});
+    const std::int16_t pile = game_.YamaCount;
+    const std::int16_t month = game_.TukiNo;
     play();
+    if (form_ == nullptr) return;
+    // The human's turn begins again (a card was played, or a game or month was dealt):
+    // the focus comes back to the hand, after what a screen reader user missed meanwhile.
+    const bool monthBegan = newGame || game_.TukiNo != month;
+    if (game_.GameState == kStatePlaying && (monthBegan || game_.YamaCount != pile))
+        form_->TurnBegins(QString());
     // Back at the player's turn, the card still under the pointer or the key mark shows
     // what it would take on the new field.
-    if (form_ != nullptr) ShowTakes(form_->PointedTefuda());
+    ShowTakes(form_->PointedTefuda());
 }
 
 void GameController::NewGame() {
-    Played([this] { hana::NewGame(game_, ports_); });
+    Played([this] { hana::NewGame(game_, ports_); }, true);
 }
 
 }  // namespace hana

@@ -92,6 +92,8 @@ void GameMenu::NewGameClick() {
 
 void GameMenu::ResumeClick() {
     SavedGameResume(game_, table_, dialogs_, progress_, steps_);
+    // The resumed table waits for the human's card: the focus goes to the hand.
+    if (game_.GameState == kStatePlaying) form_.TurnBegins(QString());
 }
 
 void GameMenu::EndWithoutAsking() {

@@ -121,6 +121,8 @@ RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoo
     close->setFont(NominalFont(kGothic, kFontA, false));
     close->setAutoDefault(false);
     ControlMove(close, 75, 25, 300, 400);
+    // A key pressed on arrival closes the room; it never starts the erase.
+    close->setFocus(Qt::OtherFocusReason);
 
     connect(erase, &QPushButton::clicked, this, &RecordRoom::EraseClick);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

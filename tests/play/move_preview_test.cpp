@@ -37,6 +37,23 @@ TEST(TefudaTakes, FieldSlotsOfTheHandCardsMonth) {
     }
 }
 
+// The words a screen reader gives the hand card: one card, a choice, all three, none.
+TEST(TefudaTakes, InWords) {
+    Game game = test::AfterMonthReset();
+    game.Players[0].Tefuda = {0, 12, 20, 44, kNoFuda, 30, 41};
+    game.BafudaCode[2] = 1;
+    game.BafudaCode[5] = 3;
+    game.BafudaCode[9] = 13;
+    game.BafudaCode[1] = 45;
+    game.BafudaCode[7] = 46;
+    game.BafudaCode[11] = 47;
+    EXPECT_EQ(TefudaTakesText(game, 0), "どちらかを取る：松に赤短、松のカス");
+    EXPECT_EQ(TefudaTakesText(game, 1), "取る札：藤に短冊");
+    EXPECT_EQ(TefudaTakesText(game, 2), "取る札なし（場に置く）");
+    EXPECT_EQ(TefudaTakesText(game, 3), "3枚とも取る：桐のカス、桐のカス、桐のカス");
+    EXPECT_EQ(TefudaTakesText(game, 4), "");
+}
+
 struct NearCase {
     const char* what;
     std::vector<FudaCode> own;

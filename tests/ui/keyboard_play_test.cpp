@@ -18,6 +18,7 @@
 #include "core/game.h"
 #include "core/record_port.h"
 #include "core/settings_port.h"
+#include "modal.h"
 #include "play/move_preview.h"
 #include "support/steady_random.h"
 #include "ui/file_ports.h"
@@ -158,6 +159,8 @@ class KeyPlayer {
         if (pending_) return;
         std::function<void()> step;
         QWidget* modal = QApplication::activeModalWidget();
+        // A key sent before the window system gave the window its focus would be lost.
+        if (modal != nullptr && !test::ReadyForKeys(modal)) return;
         if (auto* oya = qobject_cast<OyaKime*>(modal)) {
             if (oya->Picked() != -1) return;
             step = [this, w = QPointer<QWidget>(oya)] {
@@ -409,6 +412,38 @@ class KeyboardPlayTest : public QObject {
         QTRY_COMPARE(QToolTip::text(), expected);
         QCOMPARE(box->accessibleDescription(), expected);
         QVERIFY(box->accessibleName().contains(QStringLiteral("梅に鶯")));
+
+        // By keys: T takes the focus over the rows, yours first, and shows each tip; Enter
+        // goes back to the hand without playing a card.
+        QToolTip::hideText();
+        Key(&s.form, Qt::Key_T);
+        QCOMPARE(s.form.ToriFocus(), 0);
+        Key(&s.form, Qt::Key_T);
+        QCOMPARE(s.form.ToriFocus(), 1);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTRY_COMPARE(QToolTip::text(), expected);
+        const std::int16_t pile = s.game.YamaCount;
+        Key(&s.form, Qt::Key_Return);
+        QCOMPARE(s.game.YamaCount, pile);
+        QCOMPARE(s.form.ToriFocus(), -1);
+        QVERIFY(s.form.KeyMark() != -1);
+        QCOMPARE(QApplication::focusWidget(), s.form.myTefudas[s.form.KeyMark()]);
+    }
+
+    // When the human's turn begins the focus is on the hand, and the focused card says what
+    // it would take.
+    void turnBeginsOnTheHand() {
+        Session s(9, true);
+        StartGame(s);
+        QWidget* focus = QApplication::focusWidget();
+        const auto& hand = s.form.myTefudas;
+        const auto at = std::find(hand.begin(), hand.end(), focus);
+        QVERIFY(at != hand.end());
+        const int slot = static_cast<int>(at - hand.begin());
+        const QString takes = QString::fromStdString(TefudaTakesText(s.game, slot));
+        QVERIFY(!takes.isEmpty());
+        QVERIFY2(focus->accessibleDescription().endsWith(takes),
+                 qPrintable(focus->accessibleDescription()));
     }
 };
 
