@@ -238,6 +238,9 @@ class KeyPlayer {
 
 // A new game, dealt and waiting for the human's first card.
 void StartGame(Session& s) {
+    // Focus exists only in the active window: wait until the table is that window.
+    s.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.form));
     KeyPlayer answers(s, false);
     QTimer::singleShot(0, [&s] { s.controller.NewGame(); });
     QTRY_VERIFY_WITH_TIMEOUT(s.game.GameState == kStatePlaying &&
