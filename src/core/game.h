@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/cards.h"
+#include "core/month_log.h"
 
 namespace hana {
 
@@ -78,6 +79,8 @@ struct Game {
     std::array<std::string, kPlayers> SanbonMonth{};
     std::array<std::int16_t, kDeckSize + 1> CardPriority{};  // positions 1..48; [0] unused
     std::array<ComPlanRecord, kDekiyakuKinds> ComPlan{};
+    // What every seat saw happen this month; emptied by the month reset.
+    MonthLog Log;
     std::array<std::int16_t, 4> OyaKimeFuda{};
     bool OneClickPlay = false;
     bool ShowBaWindow = false;

@@ -14,6 +14,7 @@ void MonthReset(Game& game, Table& table) {
     game.SageFlag = false;
     game.SagePlayer = -1;
     game.BafudaCode.fill(kNoFuda);
+    game.Log.Clear();
     for (PlayerRecord& rec : game.Players) {
         rec.Tefuda.fill(kNoFuda);
         rec.ToriHikari.fill(kNoFuda);
@@ -57,6 +58,8 @@ void GiveFourToDealer(Game& game, Table& table) {
             game.BafudaCode[slot] = kNoFuda;
         }
         TorifudaStore(game, oya, cards);
+        game.Log.Append({MonthLogKind::DealerFour, static_cast<std::int8_t>(oya), kNoFuda,
+                         FudaSetOf(cards), -1});
         table.TimeWait(3 * game.DisplayWait);
         for (int i = 0; i < 4; ++i) table.BoxClear(CardBox::Bafuda(match.slot[i]));
         table.BafudaDraw();

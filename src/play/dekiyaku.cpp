@@ -53,6 +53,8 @@ bool NewDekiyakuCheck(Game& game, int player) {
         if (rec.DekiyakuFlag[j] == before[j]) continue;
         std::fill(rec.NewDekiyaku.begin() + n, rec.NewDekiyaku.end(), std::int16_t{-1});
         rec.NewDekiyaku[n] = static_cast<std::int16_t>(j);
+        game.Log.Append({MonthLogKind::DekiyakuMade, static_cast<std::int8_t>(player), kNoFuda, 0,
+                         static_cast<std::int16_t>(j)});
         ++n;
     }
     return n > 0;

@@ -204,6 +204,8 @@ void MonthSettlementApply(Game& game, const MonthSettlement& settlement) {
 }
 
 void MonthEnd(Game& game, Ports& ports, int kind, int q, int r) {
+    game.Log.Append({MonthLogKind::MonthEnd, static_cast<std::int8_t>(q), kNoFuda, 0,
+                     static_cast<std::int16_t>(kind)});
     SpecialCheck(game);
     if (kind == 1 && SpecialEndCheck(game)) {
         TobikomiNukeyakuClear(game);

@@ -6,7 +6,16 @@
 
 namespace hana {
 
+namespace {
+
+void LogSage(Game& game, int player) {
+    game.Log.Append({MonthLogKind::SageDeclare, static_cast<std::int8_t>(player), kNoFuda, 0, -1});
+}
+
+}  // namespace
+
 void SageDeclare(Game& game, Ports& ports, int player) {
+    LogSage(game, player);
     game.SageFlag = true;
     game.SagePlayer = static_cast<std::int16_t>(player);
     ports.table.SetSageState(player, NewDekiyakuNames(game, player) + " 下げ");
@@ -46,6 +55,7 @@ bool SageStep(Game& game, Ports& ports, int player) {
         MonthEnd(game, ports, 3, 0, -1);
         return true;
     }
+    LogSage(game, 0);
     game.SageFlag = true;
     game.SagePlayer = 0;
     ports.table.SetSageCanButtonEnabled(true);

@@ -62,6 +62,14 @@ void TakeThree(Game& game, Table& table, const BafudaMatch& match) {
     for (int i = 0; i < 3; ++i) TakeBafuda(game, table, match.slot[i]);
 }
 
+// The field cards that left the field went to the player with the card.
+void LogPlay(Game& game, MonthLogKind kind, int player, FudaCode card, FudaSet fieldBefore,
+             int slot) {
+    const FudaSet taken = fieldBefore & ~FudaSetOf(game.BafudaCode);
+    game.Log.Append({kind, static_cast<std::int8_t>(player), card, taken,
+                     static_cast<std::int16_t>(slot)});
+}
+
 }  // namespace
 
 int LowestEmptyBafuda(const Game& game) {
@@ -82,6 +90,7 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour, ComD
     const FudaCode card = handSlot;
     if (player != 0) table.BoxFill(CardBox::Tefuda(player, slot), TableColor);
     const BafudaMatch match = MatchBafuda(game, card);
+    const FudaSet fieldBefore = FudaSetOf(game.BafudaCode);
 
     switch (match.count) {
         case 0: {
@@ -126,6 +135,7 @@ void TefudaPlay(Game& game, Table& table, int player, int slot, Rgb colour, ComD
             break;
         }
     }
+    LogPlay(game, MonthLogKind::TefudaPlay, player, card, fieldBefore, slot);
     table.BafudaDraw();
     table.TorifudaDraw(player);
 }
@@ -136,6 +146,7 @@ void YamafudaPlay(Game& game, Table& table, int player, Rgb colour, ComDecider* 
     game.YamafudaCode[top] = kNoFuda;
     --game.YamaCount;
     const BafudaMatch match = MatchBafuda(game, card);
+    const FudaSet fieldBefore = FudaSetOf(game.BafudaCode);
 
     table.YamafudaShow(card, colour);
     for (int i = 0; i < match.count; ++i) {
@@ -186,6 +197,7 @@ void YamafudaPlay(Game& game, Table& table, int player, Rgb colour, ComDecider* 
             break;
         }
     }
+    LogPlay(game, MonthLogKind::YamafudaTurn, player, card, fieldBefore, -1);
     table.BafudaDraw();
     table.TorifudaDraw(player);
 }

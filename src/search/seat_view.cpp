@@ -91,7 +91,7 @@ bool SameView(const SeatView& a, const SeatView& b) {
     return x.BafudaCode == y.BafudaCode && x.YamafudaCode == y.YamafudaCode &&
            x.YamaCount == y.YamaCount && x.OyaPlayer == y.OyaPlayer && x.TukiNo == y.TukiNo &&
            x.BaRate == y.BaRate && x.PrevBaRate == y.PrevBaRate && x.SageFlag == y.SageFlag &&
-           x.SagePlayer == y.SagePlayer && x.TeyakuFlags == y.TeyakuFlags;
+           x.SagePlayer == y.SagePlayer && x.TeyakuFlags == y.TeyakuFlags && x.Log == y.Log;
 }
 
 }  // namespace hana

@@ -13,7 +13,8 @@ inline constexpr FudaCode kHiddenFuda = 100;
 // What one seat may see of a game, and nothing more: its own hand, the field, every
 // captured card, the opponents' hand cards shown for a teyaku, how many cards each hand
 // and the pile hold (their slots read kHiddenFuda), the card just turned from the pile,
-// the scores, the month, the dealer, the field level, the sage state and the teyaku flags.
+// the scores, the month, the dealer, the field level, the sage state, the teyaku flags and
+// the month's public log.
 // The search is given this and never the Game it came from.
 struct SeatView {
     int seat = 0;

@@ -212,6 +212,10 @@ std::array<std::string, kPlayers> ProgressApply(const ProgressRecord& r, Game& g
         to.Score = from.Score;
     }
     TorifudaSetRebuild(game);
+    // The saved game keeps no history: what was shown and played before is gone.
+    for (PlayerRecord& rec : game.Players) rec.TeyakuShown = 0;
+    game.Log.Clear();
+    game.Log.MarkIncomplete();
     // The plans were the computer's memory of a month it no longer remembers.
     for (ComPlanRecord& plan : game.ComPlan) plan = {false, -1, kNoFuda};
 

@@ -53,16 +53,37 @@ class Judge {
 
     void MonthGroup();
     void KindGroup();
+    // Runs one group and logs the teyaku it found with the cards shown for it.
+    void Logged(void (Judge::*group)()) {
+        found_ = -1;
+        shown_ = 0;
+        (this->*group)();
+        if (found_ < 0) return;
+        game_.Log.Append({MonthLogKind::TeyakuShow, static_cast<std::int8_t>(player_), kNoFuda,
+                          shown_, static_cast<std::int16_t>(found_)});
+    }
 
   private:
-    void Set(int index) { game_.TeyakuFlags[player_][index] = true; }
+    void Set(int index) {
+        game_.TeyakuFlags[player_][index] = true;
+        found_ = index;
+    }
     bool Holds(int code) const { return TefudaFind(game_, player_, code) >= 0; }
     bool HoldsDecemberChaff() const { return Holds(45) && Holds(46) && Holds(47); }
-    void ShowMonth(int month) { TeyakuTukiShow(game_, table_, player_, month); }
+    void ShowMonth(int month) {
+        for (int s = 0; s < kTefudaSlots; ++s) {
+            if (hand_[s] != kNoFuda && FudaMonth(hand_[s]) + 1 == month) MarkShown(s);
+        }
+        TeyakuTukiShow(game_, table_, player_, month);
+    }
     void ShowSlot(int slot) {
-        if (slot >= 0 && slot < kTefudaSlots)
-            game_.Players[player_].TeyakuShown |= FudaBit(hand_[slot]);
+        if (slot >= 0 && slot < kTefudaSlots && hand_[slot] != kNoFuda) MarkShown(slot);
         TeyakuFudaShow(game_, table_, player_, slot);
+    }
+    // Face up for everyone from now on.
+    void MarkShown(int slot) {
+        game_.Players[player_].TeyakuShown |= FudaBit(hand_[slot]);
+        shown_ |= FudaBit(hand_[slot]);
     }
     void ShowAll() {
         for (int s = 0; s < kTefudaSlots; ++s) ShowSlot(s);
@@ -93,6 +114,8 @@ class Judge {
     Table& table_;
     int player_;
     const TefudaCards& hand_;
+    int found_ = -1;
+    FudaSet shown_ = 0;
 };
 
 void Judge::MonthGroup() {
@@ -204,8 +227,8 @@ bool KarasuCheck(const TefudaCards& hand) {
 void TeyakuCheck(Game& game, Table& table) {
     for (int p = 0; p < kPlayers; ++p) {
         Judge judge(game, table, p);
-        judge.MonthGroup();
-        judge.KindGroup();
+        judge.Logged(&Judge::MonthGroup);
+        judge.Logged(&Judge::KindGroup);
     }
 }
 

@@ -142,6 +142,20 @@ TEST(ProgressFile, SavedGameComesBackAsItStood) {
     for (const ComPlanRecord& plan : loaded.ComPlan) EXPECT_FALSE(plan.Active);
 }
 
+// The history of the month is not saved: a resumed month says so rather than passing an
+// earlier game's log or shown cards for this one's.
+TEST(ProgressFile, ResumedMonthHasNoHistoryAndSaysSo) {
+    TempFolder folder;
+    ASSERT_TRUE(ProgressSave(folder.path(), MidMonth()).ok());
+    Game loaded = test::AfterMonthReset();
+    loaded.Log.Append({MonthLogKind::TefudaPlay, 1, 5, 0, 2});
+    for (PlayerRecord& rec : loaded.Players) rec.TeyakuShown = ~FudaSet{0};
+    ASSERT_TRUE(ProgressLoad(folder.path(), loaded).ok());
+    EXPECT_TRUE(loaded.Log.Empty());
+    EXPECT_TRUE(loaded.Log.Incomplete());
+    for (const PlayerRecord& rec : loaded.Players) EXPECT_EQ(rec.TeyakuShown, 0u);
+}
+
 TEST(ProgressFile, WithoutTeyakuTheTextsAreBlank) {
     TempFolder folder;
     Game game = MidMonth();
