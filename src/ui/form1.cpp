@@ -294,6 +294,7 @@ void Form1::ShowKeyMark(int slot) {
 }
 
 void Form1::MouseUsed() {
+    mouseInUse_ = true;
     if (!keyMarkShown_) return;
     keyMarkShown_ = false;
     UpdateMarks();
@@ -373,6 +374,7 @@ void Form1::TurnBegins(const QString& news) {
     DescribeTefuda();  // before the focus lands, so that the news is read with the card
     keyMark_ = slot;
     toriFocus_ = -1;
+    if (!mouseInUse_) keyMarkShown_ = true;
     UpdateMarks();
     myTefudas[slot]->setFocus(Qt::OtherFocusReason);
 }
@@ -427,6 +429,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     const bool forward = key == Qt::Key_Right || key == Qt::Key_Tab;
     const bool backward = key == Qt::Key_Left || key == Qt::Key_Backtab;
     const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    mouseInUse_ = false;
     if (!plain) {
         QMainWindow::keyPressEvent(event);
         return;

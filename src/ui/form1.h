@@ -131,6 +131,9 @@ class Form1 : public QMainWindow {
     int choiceMark_ = 0;
     bool hoverMarks_ = true;
     int toriFocus_ = -1;
+    // The mouse was used on the table since the last key: a new turn then starts without
+    // the key mark, as the mouse left it; otherwise with it, so that Enter plays at once.
+    bool mouseInUse_ = false;
     std::array<QString, kTefudaSlots> takes_{};
     QString news_;
     int newsSlot_ = -1;

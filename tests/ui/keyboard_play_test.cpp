@@ -423,30 +423,59 @@ class KeyboardPlayTest : public QObject {
         QCOMPARE(s.form.ToriFocus(), 0);
         Key(&s.form, Qt::Key_T);
         QCOMPARE(s.form.ToriFocus(), 1);
-        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(s.form.focusWidget(), box);
         QTRY_COMPARE(QToolTip::text(), expected);
         const std::int16_t pile = s.game.YamaCount;
         Key(&s.form, Qt::Key_Return);
         QCOMPARE(s.game.YamaCount, pile);
         QCOMPARE(s.form.ToriFocus(), -1);
         QVERIFY(s.form.KeyMark() != -1);
-        QCOMPARE(QApplication::focusWidget(), s.form.myTefudas[s.form.KeyMark()]);
+        QCOMPARE(s.form.focusWidget(), s.form.myTefudas[s.form.KeyMark()]);
     }
 
     // When the human's turn begins the focus is on the hand, and the focused card says what
     // it would take.
+    // The first turn of the game tells the month and its dealer; after a card, the focused
+    // card tells what both computers did meanwhile, once, before what it would take.
     void turnBeginsOnTheHand() {
         Session s(9, true);
         StartGame(s);
-        QWidget* focus = QApplication::focusWidget();
-        const auto& hand = s.form.myTefudas;
-        const auto at = std::find(hand.begin(), hand.end(), focus);
-        QVERIFY(at != hand.end());
-        const int slot = static_cast<int>(at - hand.begin());
+        const auto focusedSlot = [&s] {
+            const auto& hand = s.form.myTefudas;
+            // The table's own focus: the window system may not have made it active again
+            // after the last window closed, as a window manager would.
+            const auto at = std::find(hand.begin(), hand.end(), s.form.focusWidget());
+            return at == hand.end() ? -1 : static_cast<int>(at - hand.begin());
+        };
+        const auto description = [&s](int slot) {
+            return s.form.myTefudas[slot]->accessibleDescription();
+        };
+        int slot = focusedSlot();
+        QVERIFY(slot >= 0);
+        QCOMPARE(s.form.KeyMark(), slot);  // no mouse in use: Enter plays the focused card
+        const QString dealer = QString::fromStdString(s.game.PlayerNames[s.game.OyaPlayer]);
+        QVERIFY2(description(slot).startsWith(QStringLiteral("1月、親は") + dealer),
+                 qPrintable(description(slot)));
         const QString takes = QString::fromStdString(TefudaTakesText(s.game, slot));
         QVERIFY(!takes.isEmpty());
-        QVERIFY2(focus->accessibleDescription().endsWith(takes),
-                 qPrintable(focus->accessibleDescription()));
+        QVERIFY2(description(slot).endsWith(takes), qPrintable(description(slot)));
+
+        const std::int16_t pile = s.game.YamaCount;
+        KeyPlayer answers(s, false);
+        Key(&s.form, Qt::Key_Return);
+        QTRY_VERIFY(s.game.GameState == kStatePlaying && s.game.YamaCount != pile &&
+                    s.form.isEnabled());
+        if (s.game.YamaCount != pile - 3) return;  // the month ended on the way
+        slot = focusedSlot();
+        QVERIFY(slot >= 0);
+        const QString news = description(slot);
+        for (const char* name : {"助三郎は", "格之進は", "あなたの山札は"})
+            QVERIFY2(news.contains(QString::fromUtf8(name)), qPrintable(news));
+        QVERIFY(news.endsWith(QString::fromStdString(TefudaTakesText(s.game, slot))));
+        // Heard once: moving the mark away and back leaves only what the card takes.
+        Key(&s.form, Qt::Key_Right);
+        Key(&s.form, Qt::Key_Left);
+        QCOMPARE(description(slot), QString::fromStdString(TefudaTakesText(s.game, slot)));
     }
 };
 
