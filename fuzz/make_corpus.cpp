@@ -22,6 +22,7 @@
 #include "play/my_fuda_play.h"
 #include "selfplay/seeded_random.h"
 #include "core/silent_table.h"
+#include "store/config_file.h"
 #include "store/cp932.h"
 #include "store/progress_file.h"
 #include "store/record_file.h"
@@ -160,6 +161,17 @@ int main(int argc, char** argv) {
         game.Players[g].GameTeyakuCount[g + 3] = 2;
         hana::RecordAdd(stats, game);
         Write(root / "record_fuzz", "games" + std::to_string(g + 1), hana::StatsEncode(stats));
+    }
+
+    // Settings texts as the program writes them, and as a later version might.
+    const std::string configs[] = {
+        hana::ConfigEncode({}),
+        "level=strong\nfuture=42\n# a note\nscale=auto\n",
+        "level = easy \r\nhover=off\r\nscale=150\r\nlevel=normal",
+    };
+    for (std::size_t i = 0; i < std::size(configs); ++i) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(configs[i].data());
+        Write(root / "config_fuzz", "config" + std::to_string(i + 1), {bytes, configs[i].size()});
     }
     return 0;
 }

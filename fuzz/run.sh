@@ -31,7 +31,7 @@ done
 fuzz_dir="$build/fuzzers"
 work="${work:-$fuzz_dir/long}"
 if ((${#targets[@]} == 0)); then
-    targets=(rule_fuzz progress_fuzz progress_check_fuzz record_fuzz name_fuzz progress_resume_fuzz)
+    targets=(rule_fuzz progress_fuzz progress_check_fuzz record_fuzz name_fuzz progress_resume_fuzz config_fuzz)
 fi
 
 # Qt finds no display here and needs none; its runtime directory warning is noise.

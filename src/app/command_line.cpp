@@ -5,20 +5,60 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef SUMORAKI_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
 namespace hana {
 
 namespace {
+
+constexpr char kUsage[] = "使い方: sumoraki [--help] [--version]";
 
 bool Set(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
 }
 
-// Qt picks the window system from these; with none of them it aborts on the first window.
-bool DisplayGiven(const QStringList& arguments) {
-    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM") ||
-           arguments.contains(QStringLiteral("-platform")) ||
+bool PlatformGiven(const QStringList& arguments) {
+    return Set("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform")) ||
            arguments.contains(QStringLiteral("--platform"));
+}
+
+// Qt picks the window system from these; with none of them, or with an X display that
+// does not answer, it aborts on the first window.
+bool DisplayReachable(const QStringList& arguments, const QString& displayOption) {
+    if (Set("WAYLAND_DISPLAY") || PlatformGiven(arguments)) return true;
+    if (!Set("DISPLAY") && displayOption.isEmpty()) return false;
+#ifdef SUMORAKI_HAVE_XCB
+    const QByteArray name = displayOption.toLocal8Bit();
+    xcb_connection_t* connection =
+        xcb_connect(displayOption.isEmpty() ? nullptr : name.constData(), nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reached;
+#else
+    return true;
+#endif
+}
+
+// The options QApplication reads itself: accepted, and left in argv for it.
+void AddQtOptions(QCommandLineParser& parser) {
+    const char* withValue[] = {"platform",  "platformpluginpath", "platformtheme", "plugin",
+                               "qwindowgeometry", "geometry",   "qwindowicon",   "qwindowtitle",
+                               "title",     "session",            "style",         "stylesheet",
+                               "display",   "name",               "qmljsdebugger"};
+    const char* flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
 }  // namespace
@@ -31,16 +71,24 @@ std::optional<int> CommandLineAnswer(int argc, char** argv) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption help = parser.addHelpOption();
-    parser.parse(arguments);
+    AddQtOptions(parser);
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString what = parser.errorText().isEmpty()
+                                 ? QStringLiteral("余分な引数: ") +
+                                       parser.positionalArguments().join(QLatin1Char(' '))
+                                 : parser.errorText();
+        std::fprintf(stderr, "sumoraki: %s\n%s\n", what.toLocal8Bit().constData(), kUsage);
+        return 2;
+    }
     if (parser.isSet(version)) {
         std::puts("sumoraki " SUMORAKI_VERSION);
         return 0;
     }
     if (parser.isSet(help)) {
-        std::puts("使い方: sumoraki [--help] [--version]  三人で打つ花札(八八)「すもらき」を起動します。");
+        std::printf("%s  三人で打つ花札(八八)「すもらき」を起動します。\n", kUsage);
         return 0;
     }
-    if (!DisplayGiven(arguments)) {
+    if (!DisplayReachable(arguments, parser.value(QStringLiteral("display")))) {
         std::fputs("sumoraki: 画面がありません。グラフィカルなセッション(X11 または Wayland)の中で"
                    "起動してください。\n",
                    stderr);

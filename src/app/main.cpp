@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
     const hana::StartUpPlace place = hana::ThisProgramPlace();
     hana::InstanceLock lock(hana::InstanceLockPath(place.dataFolder));
     hana::QtStartUpDialogs startUpDialogs;
-    if (!hana::StartUp(game, form, lock, place, startUpDialogs)) return 0;
+    if (const hana::StartUpResult started = hana::StartUp(game, form, lock, place, startUpDialogs);
+        !started) {
+        return started.exitCode;
+    }
     const auto fileError = [&form](const std::string& message) {
         hana::FileErrorBox(&form, message);
     };
@@ -72,6 +75,6 @@ int main(int argc, char** argv) {
     hana::GameResumeSteps resumeSteps;
     hana::GameMenu gameMenu(form, game, table, progress, resumeSteps,
                             [&controller] { controller.NewGame(); });
-    hana::EndGameOnSessionEnd(app, gameMenu);
+    hana::EndGameOnSessionEnd(app, gameMenu, controller);
     return app.exec();
 }

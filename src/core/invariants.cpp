@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -356,37 +357,65 @@ std::string DekiyakuState(const Game& game) {
     return {};
 }
 
+constexpr int kTobikomi = 3;
+
+// The first entry outside 0..limit(i), or -1.
+int Outside(std::span<const std::int16_t> counts, const std::function<int(int)>& limit) {
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        if (counts[i] < 0 || counts[i] > limit(static_cast<int>(i))) return static_cast<int>(i);
+    return -1;
+}
+
+std::string CountSay(const Game& game, int p, const char* name, int i, int value) {
+    return Player(p) + "'s " + name + "(" + std::to_string(i) + ") is " + std::to_string(value) +
+           " in month " + std::to_string(game.TukiNo);
+}
+
+// The game's counts of the three kinds of yaku: `done` months' dekiyaku and special yaku,
+// `teyakuMonths` months' teyaku.
+std::string GameCounts(const Game& game, int done, int teyakuMonths) {
+    for (int p = 0; p < kPlayers; ++p) {
+        const PlayerRecord& rec = game.Players[p];
+        if (int i = Outside(rec.GameDekiyakuCount, [done](int) { return done; }); i >= 0)
+            return CountSay(game, p, "GameDekiyakuCount", i, rec.GameDekiyakuCount[i]);
+        if (int i = Outside(rec.GameSpecialCount,
+                            [done](int k) { return k == kTobikomi ? 2 * done : done; });
+            i >= 0)
+            return CountSay(game, p, "GameSpecialCount", i, rec.GameSpecialCount[i]);
+        if (int i = Outside(rec.GameTeyakuCount, [teyakuMonths](int) { return teyakuMonths; });
+            i >= 0)
+            return CountSay(game, p, "GameTeyakuCount", i, rec.GameTeyakuCount[i]);
+    }
+    return {};
+}
+
 // Special yaku are counted at the month's end only; the game's counts grow by at most one
 // a month for each yaku (two for 飛込み), the teyaku's already at the deal.
 std::string Counts(const Game& game) {
-    const int done = game.TukiNo - 1;
-    constexpr int kTobikomi = 3;
-    const auto within = [](std::span<const std::int16_t> counts, auto limit) {
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            if (counts[i] < 0 || counts[i] > limit(static_cast<int>(i))) return static_cast<int>(i);
-        return -1;
-    };
     for (int p = 0; p < kPlayers; ++p) {
         const PlayerRecord& rec = game.Players[p];
-        const auto say = [&](const char* name, int i, int value) {
-            return Player(p) + "'s " + name + "(" + std::to_string(i) + ") is " +
-                   std::to_string(value) + " in month " + std::to_string(game.TukiNo);
-        };
-        if (int i = within(rec.DekiyakuCount, [](int) { return 0; }); i >= 0)
-            return say("DekiyakuCount", i, rec.DekiyakuCount[i]);
-        if (int i = within(rec.GameDekiyakuCount, [done](int) { return done; }); i >= 0)
-            return say("GameDekiyakuCount", i, rec.GameDekiyakuCount[i]);
-        if (int i = within(rec.GameSpecialCount,
-                           [done](int k) { return k == kTobikomi ? 2 * done : done; });
-            i >= 0)
-            return say("GameSpecialCount", i, rec.GameSpecialCount[i]);
-        if (int i = within(rec.GameTeyakuCount, [&game](int) { return int{game.TukiNo}; }); i >= 0)
-            return say("GameTeyakuCount", i, rec.GameTeyakuCount[i]);
+        if (int i = Outside(rec.DekiyakuCount, [](int) { return 0; }); i >= 0)
+            return CountSay(game, p, "DekiyakuCount", i, rec.DekiyakuCount[i]);
+    }
+    if (std::string broken = GameCounts(game, game.TukiNo - 1, game.TukiNo); !broken.empty())
+        return broken;
+    for (int p = 0; p < kPlayers; ++p) {
+        // A teyaku of this month was counted when it was dealt; a blow-out takes the
+        // count back, so a flag over a count of 0 would end below zero.
+        for (int t = 0; t < kTeyakuKinds; ++t)
+            if (game.TeyakuFlags[p][t] && game.Players[p].GameTeyakuCount[t] < 1)
+                return Player(p) + "'s teyaku " + std::to_string(t) +
+                       " is flagged but GameTeyakuCount(" + std::to_string(t) + ") is " +
+                       std::to_string(game.Players[p].GameTeyakuCount[t]);
     }
     return {};
 }
 
 }  // namespace
+
+std::string GameCountsFault(const Game& game, int months) {
+    return GameCounts(game, months, months);
+}
 
 std::string WaitingFault(const Game& game) {
     // In this order: the later checks read slots and players the earlier ones vouched for.

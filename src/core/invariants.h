@@ -37,8 +37,12 @@ std::string PlayedOut(const Game& game);
 // - the human to play, the hands holding exactly the turns still to come;
 // - the dekiyaku flags what the captured cards make, a standing sage's player holding the
 //   dekiyaku it was declared on;
-// - no special yaku counted yet this month, and the game's counts within what the months
-//   played so far can make.
+// - no special yaku counted yet this month, the game's counts within what the months
+//   played so far can make, and each flagged teyaku counted.
 std::string WaitingFault(const Game& game);
+
+// The game's yaku counts, as the statistics will add them: none negative, none above
+// what `months` months can make (飛込み twice a month).
+std::string GameCountsFault(const Game& game, int months);
 
 }  // namespace hana

@@ -24,13 +24,18 @@ struct ConfigRecord {
 };
 
 std::string ConfigEncode(const ConfigRecord& record);
+// The old text with the record's values written in: each line of a known key gets its
+// value, a known key without a line gets one at the end, and every other line (keys of a
+// later version, comments, blank lines) stays byte for byte.
+std::string ConfigMerge(std::string_view old, const ConfigRecord& record);
 // Any text gives a record: a key that is missing, unknown or holds a value out of range
 // reads as its default, so a damaged file never stops the game.
 ConfigRecord ConfigDecode(std::string_view text);
 
 // A missing or unreadable file reads as the defaults.
 ConfigRecord ConfigRead(const std::string& appPath);
-// Replaces the file whole, as every data file is written.
+// Replaces the file whole, as every data file is written, keeping the lines it does not
+// know (ConfigMerge).
 FileResult ConfigWrite(const std::string& appPath, const ConfigRecord& record);
 
 }  // namespace hana

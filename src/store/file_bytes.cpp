@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace hana {
 
@@ -42,9 +40,12 @@ std::optional<std::filesystem::path> WriteTarget(std::filesystem::path path) {
     return std::nullopt;
 }
 
-// An open descriptor of a regular file, closed on scope exit.
+// An open descriptor of a regular file, closed on scope exit. Opened without blocking:
+// a named pipe put where a data file belongs would otherwise hang the open until a writer
+// comes, and it is refused by the type check right after.
 struct ReadFile {
-    explicit ReadFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    explicit ReadFile(const std::string& path)
+        : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {
         struct stat st {};
         if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
             size = static_cast<std::uint64_t>(st.st_size);
@@ -99,13 +100,17 @@ std::string DataFilePath(const std::string& appPath, const char* name) {
 }
 
 std::optional<Bytes> FileRead(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    const ReadFile file(path);
+    if (file.fd < 0) return std::nullopt;
+    return file.Read(0, static_cast<std::size_t>(file.size));
+}
+
+BoundedRead FileReadBounded(const std::string& path, std::size_t limit) {
+    if (FileMissing(path)) return {BoundedRead::Missing, {}};
+    auto bytes = FileReadHead(path, limit + 1);
+    if (!bytes) return {BoundedRead::Unreadable, {}};
+    if (bytes->size() > limit) return {BoundedRead::TooLong, {}};
+    return {BoundedRead::Read, std::move(*bytes)};
 }
 
 std::optional<Bytes> FileReadHead(const std::string& path, std::size_t limit) {

@@ -20,11 +20,20 @@ struct FileResult {
 // The path of a data file in the program's folder.
 std::string DataFilePath(const std::string& appPath, const char* name);
 
-// The whole file; nothing when it is missing or cannot be read.
+// The whole file; nothing when it is missing, cannot be read or is not a regular file
+// (or a link to one).
 std::optional<Bytes> FileRead(const std::string& path);
 
 // At most `limit` bytes from the start of the file; nothing when it cannot be read.
 std::optional<Bytes> FileReadHead(const std::string& path, std::size_t limit);
+
+// A data file of a known largest size, read without ever holding more than that: a file
+// grown past it is damage, not something to read whole.
+struct BoundedRead {
+    enum Outcome { Read, Missing, Unreadable, TooLong } outcome = Missing;
+    Bytes bytes;  // the whole file when Read
+};
+BoundedRead FileReadBounded(const std::string& path, std::size_t limit);
 
 // The last bytes of a file, so that a file grown huge costs no more than a small one.
 struct FileTail {

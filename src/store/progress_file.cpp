@@ -82,8 +82,7 @@ std::array<std::uint8_t, kProgressFileSize> ProgressEncode(const ProgressRecord&
 }
 
 std::optional<ProgressRecord> ProgressDecode(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kProgressRecordSize) return std::nullopt;
-    if (bytes.size() > kProgressRecordSize && bytes.size() < kProgressFileSize) {
+    if (bytes.size() != kProgressRecordSize && bytes.size() != kProgressFileSize) {
         return std::nullopt;
     }
     ProgressRecord r;
@@ -226,13 +225,43 @@ std::array<std::string, kPlayers> ProgressApply(const ProgressRecord& r, Game& g
     return texts;
 }
 
+ProgressFileState ProgressFileStateOf(const BoundedRead& file) {
+    switch (file.outcome) {
+        case BoundedRead::Missing:
+            return ProgressFileState::NoGame;
+        case BoundedRead::Unreadable:
+        case BoundedRead::TooLong:
+            return ProgressFileState::Damaged;
+        case BoundedRead::Read:
+            break;
+    }
+    // An empty file is the "no game" a first use leaves.
+    if (file.bytes.empty()) return ProgressFileState::NoGame;
+    if (file.bytes.size() != kProgressRecordSize && file.bytes.size() != kProgressFileSize) {
+        return ProgressFileState::Damaged;
+    }
+    switch (GetInt16(file.bytes, 0)) {
+        case 0:
+            return ProgressFileState::NoGame;
+        case -1:
+            return ProgressFileState::Saved;
+        default:
+            return ProgressFileState::Damaged;
+    }
+}
+
+namespace {
+
+BoundedRead ProgressRead(const std::string& appPath) {
+    return FileReadBounded(DataFilePath(appPath, kProgressFile), kProgressFileSize);
+}
+
+}  // namespace
+
 bool ProgressCheck(const std::string& appPath) {
-    const std::string path = DataFilePath(appPath, kProgressFile);
-    const auto bytes = FileRead(path);
-    // A file that is there but cannot be read may hold a game: never take it for none.
-    if (!bytes) return !FileMissing(path);
-    if (bytes->size() < kProgressRecordSize) return false;
-    return GetInt16(*bytes, 0) == -1;
+    // A damaged file may have held a game: resuming says why it cannot, and a new game
+    // asks before replacing it.
+    return ProgressFileStateOf(ProgressRead(appPath)) != ProgressFileState::NoGame;
 }
 
 FileResult ProgressSave(const std::string& appPath, const Game& game) {
@@ -241,9 +270,15 @@ FileResult ProgressSave(const std::string& appPath, const Game& game) {
 }
 
 ProgressLoadResult ProgressLoad(const std::string& appPath, Game& game) {
-    const auto bytes = FileRead(DataFilePath(appPath, kProgressFile));
-    if (!bytes) return {kProgressUnreadableMessage, {}};
-    return ProgressLoadBytes(*bytes, game);
+    const BoundedRead file = ProgressRead(appPath);
+    switch (file.outcome) {
+        case BoundedRead::Read:
+            return ProgressLoadBytes(file.bytes, game);
+        case BoundedRead::TooLong:
+            return {kProgressDamagedMessage, {}};
+        default:
+            return {kProgressUnreadableMessage, {}};
+    }
 }
 
 ProgressLoadResult ProgressLoadBytes(std::span<const std::uint8_t> bytes, Game& game) {
@@ -254,13 +289,18 @@ ProgressLoadResult ProgressLoadBytes(std::span<const std::uint8_t> bytes, Game& 
 
 FileResult ProgressClear(const std::string& appPath) {
     const std::string path = DataFilePath(appPath, kProgressFile);
-    if (FileMissing(path)) return {};
-    auto bytes = FileRead(path);
-    if (!bytes) return {std::string("ファイル「") + kProgressFile + "」を読み込めませんでした。"};
-    // A file shorter than the record already reads as holding no saved game.
-    if (bytes->size() < kProgressRecordSize) return {};
-    PutInt16(*bytes, 0, 0);
-    return FileReplace(path, *bytes);
+    BoundedRead file = ProgressRead(appPath);
+    switch (ProgressFileStateOf(file)) {
+        case ProgressFileState::NoGame:
+            return {};
+        case ProgressFileState::Damaged:
+            // Nothing in it can be resumed; without it the folder holds no saved game.
+            return FileErase(path);
+        case ProgressFileState::Saved:
+            break;
+    }
+    PutInt16(file.bytes, 0, 0);
+    return FileReplace(path, file.bytes);
 }
 
 }  // namespace hana

@@ -55,7 +55,7 @@ struct ProgressRecord {
 };
 
 std::array<std::uint8_t, kProgressFileSize> ProgressEncode(const ProgressRecord& record);
-// Nothing when the bytes are too short for the record or end inside the field extension.
+// Nothing unless the bytes are exactly the old record or the record with its extension.
 std::optional<ProgressRecord> ProgressDecode(std::span<const std::uint8_t> bytes);
 
 // The snapshot of a running game, marked as waiting to be resumed.
@@ -66,8 +66,14 @@ std::string ProgressFault(const ProgressRecord& record);
 // Sets the game from a sound record; returns the three SanbonMonth texts, blanks included.
 std::array<std::string, kPlayers> ProgressApply(const ProgressRecord& record, Game& game);
 
-// True when a saved game waits to be resumed, or may: a file that exists but cannot be
-// read counts, so that resuming reports it. A missing or short file holds none.
+// What the file holds, from its flag and its size alone: no game (no file, an empty one,
+// or a record whose flag is 0), a saved game (flag -1), or damage (any other flag or
+// size, an unreadable file, something that is not a regular file).
+enum class ProgressFileState { NoGame, Saved, Damaged };
+ProgressFileState ProgressFileStateOf(const BoundedRead& file);
+
+// True when a saved game waits to be resumed, or may: a damaged file counts, so that
+// resuming reports it and a new game asks before replacing it.
 bool ProgressCheck(const std::string& appPath);
 FileResult ProgressSave(const std::string& appPath, const Game& game);
 
@@ -82,7 +88,8 @@ ProgressLoadResult ProgressLoad(const std::string& appPath, Game& game);
 // The same from the file's bytes: decoded, checked, and applied only when sound.
 ProgressLoadResult ProgressLoadBytes(std::span<const std::uint8_t> bytes, Game& game);
 
-// Marks the saved game as used; every other byte of the file stays.
+// Marks the saved game as used; every other byte of the file stays. A damaged file is
+// removed instead.
 FileResult ProgressClear(const std::string& appPath);
 
 }  // namespace hana

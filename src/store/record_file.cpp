@@ -158,33 +158,37 @@ void RecordAdd(StatsFile& stats, const Game& game) {
     }
 }
 
-std::optional<StatsFile> RecordRead(const std::string& appPath) {
-    const std::string path = DataFilePath(appPath, kRecordFile);
-    if (FileMissing(path)) return StatsFile{};
-    const auto bytes = FileRead(path);
-    if (!bytes) return std::nullopt;
-    StatsFile stats = StatsDecode(*bytes);
+namespace {
+
+// The statistics as the file holds them: zeros when there is none, nothing when it is
+// damaged (unreadable, longer than the three records, figures no play makes).
+std::optional<StatsFile> StatsRead(const std::string& path) {
+    const BoundedRead file = FileReadBounded(path, kStatsRecordSize * kPlayers);
+    if (file.outcome == BoundedRead::Missing) return StatsFile{};
+    if (file.outcome != BoundedRead::Read) return std::nullopt;
+    StatsFile stats = StatsDecode(file.bytes);
     if (!StatsFault(stats).empty()) return std::nullopt;
     return stats;
 }
 
+}  // namespace
+
+std::optional<StatsFile> RecordRead(const std::string& appPath) {
+    return StatsRead(DataFilePath(appPath, kRecordFile));
+}
+
 FileResult RecordWrite(const std::string& appPath, const Game& game) {
     const std::string path = DataFilePath(appPath, kRecordFile);
-    Bytes bytes;
-    if (!FileMissing(path)) {
-        auto old = FileRead(path);
-        if (!old) return NotRecorded();
-        bytes = std::move(*old);
+    // A damaged file is kept for the player to look at or erase.
+    std::optional<StatsFile> stats = StatsRead(path);
+    if (!stats) return NotRecorded();
+    RecordAdd(*stats, game);
+    // Never write what the next read would refuse: the old file stays whole instead.
+    if (!StatsFault(*stats).empty()) {
+        return {std::string("このゲームの成績に誤りがあったため、ファイル「") + kRecordFile +
+                "」に記録しませんでした。これまでの記録はそのまま残っています。"};
     }
-    StatsFile stats = StatsDecode(bytes);
-    // Figures no play makes are a damaged file, kept for the player to look at or erase.
-    if (!StatsFault(stats).empty()) return NotRecorded();
-    RecordAdd(stats, game);
-    const auto encoded = StatsEncode(stats);
-    // Whatever follows the three records stays as it was.
-    if (bytes.size() < encoded.size()) bytes.resize(encoded.size());
-    std::copy(encoded.begin(), encoded.end(), bytes.begin());
-    return FileReplace(path, bytes);
+    return FileReplace(path, StatsEncode(*stats));
 }
 
 FileResult RecordErase(const std::string& appPath) {

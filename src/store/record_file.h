@@ -42,10 +42,11 @@ std::string StatsFault(const StatsFile& stats);
 void RecordAdd(StatsFile& stats, const Game& game);
 
 // The statistics; zeros when there is no file. Nothing when a file exists but cannot be
-// read, or holds figures no play makes (StatsFault).
+// read, is longer than the three records, or holds figures no play makes (StatsFault).
 std::optional<StatsFile> RecordRead(const std::string& appPath);
 // Adds the finished game to the file. A file that exists but cannot be read, or is
-// damaged, is left alone: only the player erases it.
+// damaged, is left alone: only the player erases it. A game whose figures would make the
+// file one RecordRead refuses is not added either, and the old file stays.
 FileResult RecordWrite(const std::string& appPath, const Game& game);
 // Deletes the statistics; a missing file is no failure.
 FileResult RecordErase(const std::string& appPath);

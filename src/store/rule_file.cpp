@@ -50,6 +50,15 @@ std::array<std::uint8_t, kRuleRecordSize> RuleEncode(const RuleRecord& record) {
     return bytes;
 }
 
+std::array<std::uint8_t, kRuleRecordSize + 2> RuleFreshBytes() {
+    const auto record = RuleEncode({50, -1, -1, -1, {}, -1});
+    std::array<std::uint8_t, kRuleRecordSize + 2> bytes{};
+    std::copy(record.begin(), record.end(), bytes.begin());
+    bytes[kRuleRecordSize] = '\r';
+    bytes[kRuleRecordSize + 1] = '\n';
+    return bytes;
+}
+
 RuleRecord RuleDecode(std::span<const std::uint8_t, kRuleRecordSize> bytes) {
     RuleRecord record;
     record.DisplayWaitHundredths = GetInt16(bytes, 0);

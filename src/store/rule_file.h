@@ -30,6 +30,10 @@ struct RuleRecord {
 };
 
 std::array<std::uint8_t, kRuleRecordSize> RuleEncode(const RuleRecord& record);
+
+// A settings file as the program is supplied with it: speed 0.5 s, the three options on,
+// the name still to be entered, and the line end the name is appended behind.
+std::array<std::uint8_t, kRuleRecordSize + 2> RuleFreshBytes();
 RuleRecord RuleDecode(std::span<const std::uint8_t, kRuleRecordSize> bytes);
 
 // A damaged file must not freeze the table: values out of range read as the nearest valid.

@@ -21,17 +21,24 @@ GameController::GameController(Game& game, Table& table, SettingsStore& settings
 
 void GameController::Connect(Form1& form) {
     form_ = &form;
-    connect(&form, &Form1::TefudaClicked, this,
-            [this](int slot) { Played([&] { TefudaClick(game_, ports_, slot); }); });
-    connect(&form, &Form1::TefudaDoubleClicked, this,
-            [this](int slot) { Played([&] { TefudaDblClick(game_, ports_, slot); }); });
+    const auto move = [this](const std::function<void()>& rules) {
+        if (humanMove_) humanMove_();
+        rules();
+    };
+    connect(&form, &Form1::TefudaClicked, this, [this, move](int slot) {
+        move([&] { Played([&] { TefudaClick(game_, ports_, slot); }); });
+    });
+    connect(&form, &Form1::TefudaDoubleClicked, this, [this, move](int slot) {
+        move([&] { Played([&] { TefudaDblClick(game_, ports_, slot); }); });
+    });
     // A key counts as whichever click the click setting asks for.
-    connect(&form, &Form1::TefudaKeyPlayed, this,
-            [this](int slot) { Played([&] { MyFudaPlay(game_, ports_, slot); }); });
+    connect(&form, &Form1::TefudaKeyPlayed, this, [this, move](int slot) {
+        move([&] { Played([&] { MyFudaPlay(game_, ports_, slot); }); });
+    });
     connect(&form, &Form1::TefudaPointed, this, &GameController::ShowTakes);
     connect(&form, &Form1::BafudaClicked, this, [this](int slot) { BafudaClick(game_, slot); });
     connect(form.SageCanButton, &QPushButton::clicked, this,
-            [this] { SageCanButtonClick(game_, ports_); });
+            [this, move] { move([&] { SageCanButtonClick(game_, ports_); }); });
     // "新規ゲーム(&N)" reaches NewGame through the game menu, after its confirmations.
 }
 

@@ -32,6 +32,8 @@ class GameController : public QObject {
     // Who decides for the computer seats from now on (none: the rule-based player).
     void SetComDecider(ComDecider* com) { ports_.com = com; }
     void NewGame();
+    // Called before a hand card or "下げの取消" reaches the rules.
+    void SetHumanMoveHook(std::function<void()> hook) { humanMove_ = std::move(hook); }
 
   private:
     // The field cards the pointed hand card would take, marked on the human's turn only.
@@ -44,6 +46,7 @@ class GameController : public QObject {
     ClockRandom clock_;
     GameMonthSteps steps_;
     Ports ports_;
+    std::function<void()> humanMove_;
 };
 
 }  // namespace hana

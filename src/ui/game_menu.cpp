@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <cstdio>
+#include <unistd.h>
 
 #include "play/dekiyaku.h"
 #include "play/turn_news.h"
@@ -15,6 +17,8 @@
 namespace hana {
 
 namespace {
+
+constexpr int kLastMonth = 12;
 
 bool Warning(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("注意"), text,
@@ -85,23 +89,55 @@ GameMenu::GameMenu(Form1& form, Game& game, Table& table, ProgressFile& progress
     connect(form_.ResumeItem, &QAction::triggered, this, &GameMenu::ResumeClick);
     form_.installEventFilter(this);
     pendingTimer_.setInterval(100);
+    immediateEnd_ = [](int code) {
+        std::fflush(nullptr);
+        ::_exit(code);
+    };
     connect(&pendingTimer_, &QTimer::timeout, this, &GameMenu::PendingEndTry);
 }
 
 void GameMenu::NewGameClick() {
-    if (NewGameConfirm(game_, dialogs_, progress_)) newGame_();
+    if (!NewGameConfirm(game_, dialogs_, progress_)) return;
+    resumePoint_.reset();
+    newGame_();
 }
 
 void GameMenu::ResumeClick() {
+    resumePoint_.reset();
     SavedGameResume(game_, table_, dialogs_, progress_, steps_);
     // The resumed table waits for the human's card: the focus goes to the hand.
     if (game_.GameState == kStatePlaying) form_.TurnBegins(Text(TurnNewsText(game_, 0, true)));
 }
 
+void GameMenu::MarkResumePoint() {
+    if (game_.GameState == kStatePlaying && form_.isEnabled()) resumePoint_ = game_;
+}
+
 void GameMenu::EndWithoutAsking() {
-    pending_ = PendingEnd::Silent;
-    PendingEndTry();
-    if (pending_ != PendingEnd::None) pendingTimer_.start();
+    if (endDecided_) return;  // a second signal while the first one ends the program
+    // The table waits for the human's card, or for nothing: a new game's deal runs with
+    // no game yet but the table disabled, and must not run on either.
+    const bool tableWaits = form_.isEnabled() && (game_.GameState == kStatePlaying ||
+                                                  game_.GameState == kStateNoGame);
+    if (tableWaits) {
+        pending_ = PendingEnd::Silent;
+        PendingEndTry();
+        return;
+    }
+    // A turn is running, or a window of it waits for an answer. Nothing more of it may
+    // run: it could answer for the human, or end the game and count it in the statistics.
+    // The settlement counts the month on, so past the last month's TukiNo is 13.
+    pending_ = PendingEnd::None;
+    pendingTimer_.stop();
+    if (resumePoint_ && game_.TukiNo <= kLastMonth && game_.GameState != kStateNoGame) {
+        if (const std::string error = progress_.ProgressSave(*resumePoint_); !error.empty()) {
+            // Ending now would lose the game: say why and stay.
+            dialogs_.FileError(error);
+            return;
+        }
+    }
+    endDecided_ = true;
+    immediateEnd_(0);
 }
 
 bool GameMenu::GameCanStop() const {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "core/game.h"
 #include "core/menu_flow.h"
@@ -47,9 +48,21 @@ class GameMenu final : public QObject {
     void ResumeClick();
 
     // The desktop session ends or the program is told to stop: a game under way is saved
-    // as "終了(&Q)" → はい saves it, without a question, and the program ends. During a
-    // turn cycle or the field choice this waits until the game waits for the human.
+    // as "終了(&Q)" → はい saves it, without a question, and the program ends at once.
+    // While the game waits for the human's card, that game is saved. Anywhere else (the
+    // computers' turns, the field choice, a question, a result or teyaku window, the next
+    // deal) the game is saved as it stood when the human's last move began, and resumes
+    // from there; after the last month's settlement, which has written the statistics,
+    // nothing is saved.
     void EndWithoutAsking();
+
+    // The human is about to move: the state the game resumes from if it must end before
+    // it waits for the human again. Kept only while the game waits for the human's card.
+    void MarkResumePoint();
+
+    // How the program ends from inside a running turn, where no event loop may be left to
+    // unwind: at once, by default. Tests put their own.
+    void SetImmediateEnd(std::function<void(int)> end) { immediateEnd_ = std::move(end); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +85,8 @@ class GameMenu final : public QObject {
     PendingEnd pending_ = PendingEnd::None;
     QTimer pendingTimer_;
     bool endDecided_ = false;  // the next close goes through without a question
+    std::optional<Game> resumePoint_;
+    std::function<void(int)> immediateEnd_;
 };
 
 }  // namespace hana

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "ui/game_controller.h"
 #include "ui/game_menu.h"
 
 namespace hana {
@@ -17,6 +18,10 @@ namespace hana {
 namespace {
 
 int gPipe[2] = {-1, -1};  // [0] written by the handler, [1] read by the notifier
+
+// A logout sends SIGTERM and at once SIGHUP; a terminal sends SIGINT or SIGQUIT. Whichever
+// comes first saves the game, and none of the others may kill the program meanwhile.
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 void OnTerminate(int) {
     // Only async-signal-safe calls here.
@@ -41,7 +46,7 @@ TerminationSignal::TerminationSignal(QObject* parent) : QObject(parent) {
     action.sa_handler = OnTerminate;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (int signal : kEndSignals) ::sigaction(signal, &action, nullptr);
 }
 
 TerminationSignal::~TerminationSignal() {
@@ -49,14 +54,15 @@ TerminationSignal::~TerminationSignal() {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (int signal : kEndSignals) ::sigaction(signal, &action, nullptr);
     delete notifier_;
     ::close(gPipe[0]);
     ::close(gPipe[1]);
     gPipe[0] = gPipe[1] = -1;
 }
 
-void EndGameOnSessionEnd(QGuiApplication& app, GameMenu& menu) {
+void EndGameOnSessionEnd(QGuiApplication& app, GameMenu& menu, GameController& controller) {
+    controller.SetHumanMoveHook([&menu] { menu.MarkResumePoint(); });
     auto* terminated = new TerminationSignal(&menu);
     QObject::connect(terminated, &TerminationSignal::received, &menu,
                      &GameMenu::EndWithoutAsking);

@@ -7,9 +7,10 @@ class QSocketNotifier;
 
 namespace hana {
 
+class GameController;
 class GameMenu;
 
-// SIGTERM as a Qt signal. The handler only writes a byte into a socket pair; the notifier
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT as one Qt signal. The handler only writes a byte into a socket pair; the notifier
 // reads it on the event loop and emits received(), where anything may be done. One at a
 // time; the default handling comes back when it is destroyed.
 class TerminationSignal final : public QObject {
@@ -27,8 +28,10 @@ class TerminationSignal final : public QObject {
     QSocketNotifier* notifier_ = nullptr;
 };
 
-// A desktop session that ends, and SIGTERM (a logout, a shutdown), save a game under way
-// without a question and end the program (GameMenu::EndWithoutAsking).
-void EndGameOnSessionEnd(QGuiApplication& app, GameMenu& menu);
+// A desktop session that ends, and the signals above (a logout, a shutdown, a terminal
+// closed or interrupted), save a game under way without a question and end the program
+// (GameMenu::EndWithoutAsking). Each human move marks the point a game caught inside a
+// turn resumes from.
+void EndGameOnSessionEnd(QGuiApplication& app, GameMenu& menu, GameController& controller);
 
 }  // namespace hana

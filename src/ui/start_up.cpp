@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTranslator>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -44,8 +45,35 @@ std::string AppPathOf(std::string folder) {
 // Every file the program writes with FileReplace, for the leftovers of killed writes.
 constexpr const char* kDataFiles[] = {kProgressFile, kRuleFile, kRecordFile, kConfigFile};
 
-void RuleMissing(StartUpDialogs& dialogs) {
-    dialogs.Message("エラー", kRuleMissingMessage, BoxIcon::None);
+StartUpResult Refused() {
+    return {false, 1};
+}
+
+// The Part's message, and the file it could not find.
+StartUpResult RuleMissing(StartUpDialogs& dialogs, const std::string& appPath) {
+    dialogs.Message("エラー",
+                    std::string(kRuleMissingMessage) + "\n" + DataFilePath(appPath, kRuleFile),
+                    BoxIcon::None);
+    return Refused();
+}
+
+// A settings file too short for its record (emptied, cut, not a file at all) offers a
+// fresh one, as the records room offers for a damaged statistics file: the options go
+// back to the supplied ones and the name is asked again. False when the program ends.
+bool RuleDamagedRestart(StartUpDialogs& dialogs, const std::string& appPath) {
+    const std::string path = DataFilePath(appPath, kRuleFile);
+    if (!dialogs.Ask("エラー", "設定ファイル「" + path +
+                                  "」が壊れているため、読み込めません。\n"
+                                  "設定を初めからやり直しますか？"
+                                  "（名前をもう一度入力します）")) {
+        return false;
+    }
+    const auto fresh = RuleFreshBytes();
+    if (const FileResult written = FileReplace(path, fresh); !written.ok()) {
+        dialogs.Message("エラー", written.error, BoxIcon::Stop);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -90,6 +118,13 @@ void QtStartUpDialogs::Message(const std::string& title, const std::string& text
     box.exec();
 }
 
+bool QtStartUpDialogs::Ask(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, Text(title), Text(text),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::string QtStartUpDialogs::AskName() {
     QInputDialog box;
     box.setWindowTitle(QStringLiteral("名前の入力"));
@@ -125,6 +160,7 @@ StartUpPlace ThisProgramPlace() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         place.screenWidth = screen->size().width();
         place.screenHeight = screen->size().height();
+        place.screenScale = screen->devicePixelRatio();
     }
     place.programFolder = QCoreApplication::applicationDirPath().toStdString();
     const DataPlace data = DataPlaceChoose(place.programFolder, UserDataFolder());
@@ -178,49 +214,71 @@ std::optional<std::string> NameEntry(StartUpDialogs& dialogs) {
     }
 }
 
-bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& place,
-             StartUpDialogs& dialogs) {
+StartUpResult StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& place,
+                      StartUpDialogs& dialogs) {
     if (!ScreenLargeEnough(place.screenWidth, place.screenHeight)) {
-        dialogs.Message("謝罪",
-                        "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください",
-                        BoxIcon::None);
-        return false;
+        // A screen large enough in its own pixels is made too small by a scale: say so
+        // rather than ask for a resolution the screen already has.
+        const auto device = [&place](int size) {
+            return static_cast<int>(std::floor(size * place.screenScale));
+        };
+        if (place.screenScale > 1 &&
+            ScreenLargeEnough(device(place.screenWidth), device(place.screenHeight))) {
+            dialogs.Message("謝罪",
+                            "大変申し訳ありませんが、画面の拡大率が大きすぎるため、表が画面に"
+                            "収まりません。\n拡大率（QT_SCALE_FACTOR や画面の拡大設定）を"
+                            "下げてください",
+                            BoxIcon::None);
+        } else {
+            dialogs.Message("謝罪",
+                            "大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください",
+                            BoxIcon::None);
+        }
+        return Refused();
     }
     // Nothing is written anywhere else when the data folder cannot be made.
     if (const FileResult made = DataFolderMake(place.dataFolder); !made.ok()) {
         dialogs.Message("エラー", made.error, BoxIcon::Stop);
-        return false;
+        return Refused();
+    }
+    if (!FolderWritable(place.dataFolder)) {
+        dialogs.Message("エラー",
+                        "データを保存するフォルダ「" + place.dataFolder +
+                            "」に書き込めません。\n"
+                            "フォルダへの書き込みが許可されているか確かめてください。",
+                        BoxIcon::Stop);
+        return Refused();
     }
     if (!lock.TryLock()) {
         dialogs.Message("注意", "すもらき for Win は複数起動できません。", BoxIcon::None);
-        return false;
+        return Refused();
     }
     game.AppPath = AppPathOf(place.dataFolder);
     ReplaceLeftoversRemove(game.AppPath, kDataFiles);
     if (const FileResult copied = SuppliedRuleCopy({place.dataFolder, place.suppliedRule});
         !copied.ok()) {
         dialogs.Message("エラー", copied.error, BoxIcon::Stop);
-        return false;
+        return Refused();
     }
 
-    const std::optional<bool> firstRun = FirstRunRead(game.AppPath);
+    std::optional<bool> firstRun = FirstRunRead(game.AppPath);
     if (!firstRun) {
-        RuleMissing(dialogs);
-        return false;
+        const std::string rule = DataFilePath(game.AppPath, kRuleFile);
+        if (FileMissing(rule)) return RuleMissing(dialogs, game.AppPath);
+        if (!RuleDamagedRestart(dialogs, game.AppPath)) return Refused();
+        firstRun = FirstRunRead(game.AppPath);
+        if (!firstRun) return RuleMissing(dialogs, game.AppPath);
     }
     std::string storedName;
     if (!*firstRun) {
         const std::optional<std::string> name = PlayerNameRead(game.AppPath);
-        if (!name) {
-            RuleMissing(dialogs);
-            return false;
-        }
+        if (!name) return RuleMissing(dialogs, game.AppPath);
         storedName = NameTrim(*name);
     }
     // A stored line that is no name (damaged, or never written) is asked for again.
     if (*firstRun || PlayerNameCheck(storedName) != NameProblem::None) {
         const std::optional<std::string> name = NameEntry(dialogs);
-        if (!name) return false;
+        if (!name) return {false, 0};  // the player chose to stop
         game.PlayerNames[0] = *name;
         // A name that cannot be stored is asked again at the next start; this run goes on.
         FileResult written = PlayerNameWrite(game.AppPath, *name);
@@ -236,20 +294,14 @@ bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& pl
     form.ResumeItem->setEnabled(ProgressCheck(game.AppPath));
     CardPriorityMake(game);
 
-    if (!OptionRead(game.AppPath, game)) {
-        RuleMissing(dialogs);
-        return false;
-    }
+    if (!OptionRead(game.AppPath, game)) return RuleMissing(dialogs, game.AppPath);
     const std::optional<double> wait = DisplayWaitRead(game.AppPath);
-    if (!wait) {
-        RuleMissing(dialogs);
-        return false;
-    }
+    if (!wait) return RuleMissing(dialogs, game.AppPath);
     game.DisplayWait = *wait;
 
     form.set_Form1(game);
     game.GameState = kStateNoGame;
-    return true;
+    return {true, 0};
 }
 
 }  // namespace hana

@@ -26,6 +26,8 @@ class StartUpDialogs {
   public:
     virtual ~StartUpDialogs() = default;
     virtual void Message(const std::string& title, const std::string& text, BoxIcon icon) = 0;
+    // A question with はい and いいえ; true for はい.
+    virtual bool Ask(const std::string& title, const std::string& text) = 0;
     // The text entered; empty when the box was cancelled or left empty.
     virtual std::string AskName() = 0;
 };
@@ -33,6 +35,7 @@ class StartUpDialogs {
 class QtStartUpDialogs final : public StartUpDialogs {
   public:
     void Message(const std::string& title, const std::string& text, BoxIcon icon) override;
+    bool Ask(const std::string& title, const std::string& text) override;
     std::string AskName() override;
 };
 
@@ -56,11 +59,12 @@ class InstanceLock {
 
 // What the start-up finds about the machine and the program.
 struct StartUpPlace {
-    int screenWidth = 0;
+    int screenWidth = 0;  // in the table's pixels, after any scale
     int screenHeight = 0;
     std::string programFolder;  // the folder of the program file
     std::string dataFolder;     // where the data files and the instance lock live
     std::string suppliedRule;   // copied into dataFolder when it has no Rule; may be empty
+    double screenScale = 1;     // device pixels per table pixel (QT_SCALE_FACTOR, HiDPI)
 };
 StartUpPlace ThisProgramPlace();
 // The lock that keeps a second program on the same data folder from starting. It lives in
@@ -72,11 +76,20 @@ bool ScreenLargeEnough(int width, int height);
 // Asks for the first run's name until it meets the name rules; nothing when cancelled.
 std::optional<std::string> NameEntry(StartUpDialogs& dialogs);
 
-// The program's start, in order: screen, the data folder made (with the first copy of the
-// supplied Rule after the lock is taken), single instance, AppPath, the player's name,
-// the resume item, the card ranking, the settings, the main window, GameState 3.
-// False when the program must end; the reason has been shown already.
-bool StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& place,
-             StartUpDialogs& dialogs);
+// How the start-up ended: on to the game, or with the program's exit status, 0 when the
+// player chose to stop (the name box cancelled), 1 after a refusal or an error.
+struct StartUpResult {
+    bool run = false;
+    int exitCode = 0;
+    explicit operator bool() const { return run; }
+};
+
+// The program's start, in order: screen, the data folder made and writable (with the
+// first copy of the supplied Rule after the lock is taken), single instance, AppPath, the
+// player's name, the resume item, the card ranking, the settings, the main window,
+// GameState 3. A settings file that is there but damaged may be started afresh, which
+// asks the name again. When the program must end, the reason has been shown already.
+StartUpResult StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUpPlace& place,
+                      StartUpDialogs& dialogs);
 
 }  // namespace hana

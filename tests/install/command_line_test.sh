@@ -27,11 +27,32 @@ for option in --version -v --help -h; do
     esac
 done
 
-status=0
-run 2>"$work.err" >/dev/null || status=$?
-[ "$status" -eq 1 ] || fail "a start without a display exited with $status"
-[ "$(wc -l <"$work.err")" -eq 1 ] || fail "no-display message is not one line: $(cat "$work.err")"
-grep -q "グラフィカルなセッション" "$work.err" || fail "no-display message: $(cat "$work.err")"
+# No display at all, an X display that does not answer (Qt would abort), and Qt's own
+# options, which are no error: each says the same one line and ends with status 1.
+stale=":4711"
+[ ! -e "/tmp/.X11-unix/X${stale#:}" ] || fail "display $stale exists here"
+for case in "none" "stale" "qt-option"; do
+    status=0
+    case "$case" in
+        none) run 2>"$work.err" >/dev/null || status=$? ;;
+        stale) (cd "$work" && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME \
+                    -u XDG_RUNTIME_DIR HOME="$home" DISPLAY="$stale" "$program") \
+                    2>"$work.err" >/dev/null || status=$? ;;
+        qt-option) run -style Fusion -reverse 2>"$work.err" >/dev/null || status=$? ;;
+    esac
+    [ "$status" -eq 1 ] || fail "$case: a start without a display exited with $status"
+    [ "$(wc -l <"$work.err")" -eq 1 ] || fail "$case: message is not one line: $(cat "$work.err")"
+    grep -q "グラフィカルなセッション" "$work.err" || fail "$case: message: $(cat "$work.err")"
+done
+
+# What neither the program nor Qt knows is an error with the usage line, before any file.
+for args in "--colour" "-x" "extra"; do
+    status=0
+    out="$(run $args 2>"$work.err")" || status=$?
+    [ "$status" -eq 2 ] || fail "$args exited with $status"
+    [ -z "$out" ] || fail "$args printed to stdout: $out"
+    grep -q "^使い方: sumoraki" "$work.err" || fail "$args: no usage line: $(cat "$work.err")"
+done
 rm -f "$work.err"
 
 [ -z "$(ls -A "$home")" ] || fail "files created in HOME: $(ls -A "$home")"

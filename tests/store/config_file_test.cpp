@@ -1,6 +1,7 @@
 #include "store/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/temp_folder.h"
 
@@ -52,6 +53,33 @@ TEST(ConfigFile, AFileGrownHugeIsReadOnlyAtItsStart) {
     bytes.insert(bytes.end(), tail.begin(), tail.end());
     folder.Write(kConfigFile, bytes);
     EXPECT_EQ(ConfigRead(folder.path()).level, ComLevel::Easy);
+}
+
+// A later version's keys, comments and the line ends of another system survive a write
+// of this version's settings; a known key given twice takes the value in both lines.
+TEST(ConfigFile, AWriteKeepsTheLinesItDoesNotKnow) {
+    TempFolder folder;
+    const std::string before = "level=strong\nfuture=42\n# a note\n\r\n hover = on \r\nscale=auto\nlevel=easy";
+    folder.Write(kConfigFile, Bytes(before.begin(), before.end()));
+    const ConfigRecord record{ComLevel::Easy, false, 150};
+    ASSERT_TRUE(ConfigWrite(folder.path(), record).ok());
+    const Bytes after = folder.Read(kConfigFile);
+    EXPECT_EQ(std::string(after.begin(), after.end()),
+              "level=easy\nfuture=42\n# a note\n\r\nhover=off\r\nscale=150\nlevel=easy\n");
+    EXPECT_EQ(ConfigRead(folder.path()), record);
+
+    // Keys the file lacks are added behind what it holds.
+    EXPECT_EQ(ConfigMerge("future=1", record), "future=1\nlevel=easy\nhover=off\nscale=150\n");
+}
+
+// A named pipe in the file's place reads as the defaults at once; the write replaces it.
+TEST(ConfigFile, NamedPipeIsNotOpened) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.File(kConfigFile).c_str(), 0600), 0);
+    EXPECT_EQ(ConfigRead(folder.path()), ConfigRecord{});
+    const ConfigRecord record{ComLevel::Strong, true, 0};
+    ASSERT_TRUE(ConfigWrite(folder.path(), record).ok());
+    EXPECT_EQ(ConfigRead(folder.path()), record);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ Game MidMonth() {
     game.BaRate = 4;
     game.PrevBaRate = 2;
     game.TeyakuFlags[1][13] = true;
+    game.Players[1].GameTeyakuCount[13] = 1;  // counted at the deal
     game.SanbonMonth = {"", "0310", ""};
     game.Players[0].DekiyakuFlag[3] = true;
     game.Players[0].NewDekiyaku = {3, -1, -1, -1};
@@ -215,12 +216,48 @@ TEST(ProgressFile, ClearChangesOnlyTheFlag) {
     EXPECT_FALSE(ProgressCheck(folder.path()));
 }
 
-TEST(ProgressFile, ShortOrMissingFileHoldsNoSavedGame) {
+TEST(ProgressFile, OnlyAMissingEmptyOrClearedFileHoldsNoGame) {
     TempFolder folder;
     EXPECT_FALSE(ProgressCheck(folder.path()));
     EXPECT_TRUE(ProgressClear(folder.path()).ok());
-    folder.Write("Progress", Bytes(741, 0xFF));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Progress")));
+    folder.Write("Progress", {});
     EXPECT_FALSE(ProgressCheck(folder.path()));
+
+    // Anything else that sits there may have been a saved game: it is offered (resuming
+    // says it is damaged), and the new game's clearing removes it.
+    ASSERT_TRUE(ProgressSave(folder.path(), MidMonth()).ok());
+    const Bytes saved = folder.Read("Progress");
+    const auto with = [&saved](auto change) {
+        Bytes b = saved;
+        change(b);
+        return b;
+    };
+    const std::pair<const char*, Bytes> cases[] = {
+        {"cut below the record", with([](Bytes& b) { b.resize(741); })},
+        {"cut to one byte", with([](Bytes& b) { b.resize(1); })},
+        {"flag FF 00", with([](Bytes& b) { b[1] = 0; })},
+        {"flag 01 00", with([](Bytes& b) { b[0] = 1, b[1] = 0; })},
+        {"cleared, then a byte appended", with([](Bytes& b) { b[0] = b[1] = 0, b.push_back(0); })},
+    };
+    for (const auto& [name, bytes] : cases) {
+        folder.Write("Progress", bytes);
+        EXPECT_TRUE(ProgressCheck(folder.path())) << name;
+        Game game;
+        EXPECT_FALSE(ProgressLoad(folder.path(), game).ok()) << name;
+        EXPECT_TRUE(ProgressClear(folder.path()).ok()) << name;
+        EXPECT_FALSE(ProgressCheck(folder.path())) << name;
+    }
+}
+
+// A save with junk behind it is damage, found without reading the junk.
+TEST(ProgressFile, TrailingBytesAreDamage) {
+    TempFolder folder;
+    ASSERT_TRUE(ProgressSave(folder.path(), MidMonth()).ok());
+    std::filesystem::resize_file(folder.File("Progress"), std::uintmax_t{1} << 30);  // sparse
+    EXPECT_TRUE(ProgressCheck(folder.path()));
+    Game game;
+    EXPECT_EQ(ProgressLoad(folder.path(), game).error, kProgressDamagedMessage);
 }
 
 TEST(ProgressFile, DamagedRecordIsRefusedAndNothingChanges) {
@@ -275,6 +312,19 @@ TEST(ProgressFile, DamagedRecordIsRefusedAndNothingChanges) {
         {"a dekiyaku made in every month so far and this one", set(p0 + 138, 12)},
         {"truncated", [](Bytes& b) { b.resize(600); }},
         {"truncated extension", [](Bytes& b) { b.resize(746); }},
+        {"a byte behind the extension", [](Bytes& b) { b.push_back(0); }},
+        {"a teyaku flagged with no count of it",
+         [&](Bytes& b) {
+             // The first flag set: its player's game count of that teyaku set to 0.
+             for (int entry = 0; entry < kPlayers * kTeyakuKinds; ++entry) {
+                 if (b[82 + 2 * entry] != 0xFF) continue;
+                 const int t = entry / kPlayers;
+                 const int p = entry % kPlayers;
+                 set(p0 + 188 * p + 158 + 2 * t, 0)(b);
+                 return;
+             }
+             ADD_FAILURE() << "the position has no teyaku";
+         }},
     };
     for (const auto& [name, damage] : cases) {
         TempFolder folder;

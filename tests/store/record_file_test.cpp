@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -183,6 +184,39 @@ TEST(RecordFile, FiguresNoPlayMakesAreADamagedFileLeftAlone) {
         EXPECT_FALSE(RecordWrite(folder.path(), Finished(12, 0, -12)).ok()) << name;
         EXPECT_EQ(folder.Read("Record"), Bytes(bytes.begin(), bytes.end())) << name;
     }
+}
+
+// A game whose own figures no play makes (a teyaku count taken below zero by a damaged
+// save) is not added: the file would become one its read refuses.
+TEST(RecordFile, AGameTheReadWouldRefuseIsNotWritten) {
+    TempFolder folder;
+    ASSERT_TRUE(RecordWrite(folder.path(), Finished(24, -6, -18)).ok());
+    const Bytes before = folder.Read("Record");
+    Game game = Finished(12, 0, -12);
+    game.Players[2].GameTeyakuCount[5] = -1;
+    const FileResult result = RecordWrite(folder.path(), game);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("Record"), std::string::npos);
+    EXPECT_EQ(folder.Read("Record"), before);
+    EXPECT_TRUE(RecordRead(folder.path()));
+}
+
+// Whatever follows the three records is damage, found without reading it whole; a short
+// file is the start of one and reads as zeros behind its end.
+TEST(RecordFile, BytesBehindTheRecordsAreDamage) {
+    TempFolder folder;
+    ASSERT_TRUE(RecordWrite(folder.path(), Finished(24, -6, -18)).ok());
+    Bytes bytes = folder.Read("Record");
+    bytes.push_back(0);
+    folder.Write("Record", bytes);
+    EXPECT_FALSE(RecordRead(folder.path()));
+    EXPECT_FALSE(RecordWrite(folder.path(), Finished(12, 0, -12)).ok());
+    EXPECT_EQ(folder.Read("Record"), bytes);
+    std::filesystem::resize_file(folder.File("Record"), std::uintmax_t{200} << 20);  // sparse
+    EXPECT_FALSE(RecordRead(folder.path()));
+
+    folder.Write("Record", {});
+    EXPECT_TRUE(RecordRead(folder.path()));
 }
 
 TEST(RecordShowFigures, WinRateAndScoresAsTheRoomShowsThem) {

@@ -232,21 +232,15 @@ class GameMenuTest : public QObject {
     }
 
     // SIGTERM (a logout, a shutdown) saves the game waiting for the human without a
-    // question and ends; mid-cycle it saves as soon as the cycle is over.
+    // question and ends.
     void terminationSavesWithoutAsking() {
-        for (std::int16_t state : {kStatePlaying, kStateTurnCycle, kStateNoGame}) {
+        for (std::int16_t state : {kStatePlaying, kStateNoGame}) {
             Table1 t(false, state);
             test::BoxAnswerer boxes(QMessageBox::Cancel);
             TerminationSignal terminated;
             connect(&terminated, &TerminationSignal::received, &t.menu,
                     &GameMenu::EndWithoutAsking);
             ::raise(SIGTERM);
-            if (state == kStateTurnCycle) {
-                QTest::qWait(300);
-                QVERIFY(t.form.isVisible());
-                QVERIFY(!std::filesystem::exists(t.folder.File("Progress")));
-                t.game.GameState = kStatePlaying;
-            }
             QTRY_VERIFY(!t.form.isVisible());
             QCOMPARE(boxes.asked.size(), 0u);
             if (state == kStateNoGame) {
@@ -262,6 +256,50 @@ class GameMenuTest : public QObject {
         QCOMPARE(boxes.asked.size(), 1u);
         QCOMPARE(boxes.asked[0].title, QStringLiteral("エラー"));
         QVERIFY(t.form.isVisible());
+    }
+
+    // Inside a turn the program ends at once, saving the game as it stood when the human's
+    // move began; with no such point (a new game's deal), or once the last month has been
+    // settled and counted in the statistics, it saves nothing.
+    void terminationInsideATurnEndsAtOnce() {
+        struct Case {
+            const char* name;
+            bool marked;
+            std::int16_t month;  // TukiNo when the signal comes
+            bool saved;
+        };
+        const Case cases[] = {
+            {"computers' turns", true, 12, true},
+            {"next month's deal", true, 8, true},
+            {"no move yet", false, 5, false},
+            {"after the last settlement", true, 13, false},
+        };
+        for (const Case& c : cases) {
+            Table1 t(false, kStatePlaying);
+            t.game.TukiNo = 12;
+            int ended = -1;
+            t.menu.SetImmediateEnd([&ended](int code) { ended = code; });
+            if (c.marked) t.menu.MarkResumePoint();
+            const Game point = t.game;
+            // The human's card is played: the rules disable the table and move on.
+            t.game.GameState = kStateTurnCycle;
+            t.form.setEnabled(false);
+            t.game.Players[0].Score = 0;
+            t.game.TukiNo = c.month;
+            t.menu.EndWithoutAsking();
+            QCOMPARE(ended, 0);
+            if (c.saved) {
+                QCOMPARE(t.folder.Read("Progress"), ProgressFileBytes(point));
+            } else {
+                QVERIFY2(!std::filesystem::exists(t.folder.File("Progress")), c.name);
+            }
+        }
+        // A mark is only taken while the game waits for the human's card.
+        Table1 t(false, kStateTurnCycle);
+        t.menu.SetImmediateEnd([](int) {});
+        t.menu.MarkResumePoint();
+        t.menu.EndWithoutAsking();
+        QVERIFY(!std::filesystem::exists(t.folder.File("Progress")));
     }
 
     void resumeRestoresTheSage() {

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,6 +47,10 @@ class ScriptedDialogs final : public StartUpDialogs {
     void Message(const std::string& title, const std::string& text, BoxIcon icon) override {
         messages.push_back(title + "|" + text + (icon == BoxIcon::Stop ? "|stop" : ""));
     }
+    bool Ask(const std::string& title, const std::string& text) override {
+        questions.push_back(title + "|" + text);
+        return yes;
+    }
     std::string AskName() override {
         ++asked;
         if (names_.empty()) return {};
@@ -54,6 +59,8 @@ class ScriptedDialogs final : public StartUpDialogs {
         return name;
     }
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool yes = false;  // the answer to every question
     int asked = 0;
 
   private:
@@ -94,7 +101,8 @@ const std::string kNotEncodable =
 const std::string kControl =
     "注意|この名前には、改行やタブなどの制御文字が含まれています。\n"
     "別の文字で入力してください。|stop";
-const std::string kMissing = "エラー|必要なファイルが見つかりません。";
+// The Part's text, then the file it looked for (%1: the folder).
+const std::string kMissing = "エラー|必要なファイルが見つかりません。\n%1/Rule";
 
 }  // namespace
 
@@ -261,11 +269,19 @@ class StartUpTest : public QObject {
         QTest::addColumn<QString>("message");
         const QString small = QString::fromStdString(
             "謝罪|大変申し訳ありませんが、画面の解像度は\n1024*768以上にしてください");
-        QTest::newRow("screen too low") << 1024 << 679 << true << small;
-        QTest::newRow("screen too narrow") << 999 << 768 << true << small;
+        const QString scaled = QString::fromStdString(
+            "謝罪|大変申し訳ありませんが、画面の拡大率が大きすぎるため、表が画面に収まりません。\n"
+            "拡大率（QT_SCALE_FACTOR や画面の拡大設定）を下げてください");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("screen too low") << 1024 << 679 << true << small << 1.0 << 1;
+        QTest::newRow("screen too narrow") << 999 << 768 << true << small << 1.0 << 1;
+        // 1280 x 800 at 1.5 leaves 853 x 533 for the table.
+        QTest::newRow("scale too large") << 853 << 533 << true << scaled << 1.5 << 1;
+        QTest::newRow("scale on a small screen") << 683 << 384 << true << small << 1.5 << 1;
         QTest::newRow("settings file missing")
-            << 1000 << 680 << false << QString::fromStdString(kMissing);
-        QTest::newRow("name entry cancelled") << 1000 << 680 << true << QString();
+            << 1000 << 680 << false << QString::fromStdString(kMissing) << 1.0 << 1;
+        QTest::newRow("name entry cancelled") << 1000 << 680 << true << QString() << 1.0 << 0;
     }
 
     void refusalsEndBeforeAnyWindow() {
@@ -273,20 +289,89 @@ class StartUpTest : public QObject {
         QFETCH(int, height);
         QFETCH(bool, rule);
         QFETCH(QString, message);
+        QFETCH(double, scale);
+        QFETCH(int, exitCode);
         test::TempFolder folder;
         if (rule) folder.Write("Rule", kShippedRule);
         Game game;
         Form1 form;
         InstanceLock lock(folder.File("lock"));
         ScriptedDialogs dialogs;  // cancels the name box
-        QVERIFY(!StartUp(game, form, lock, {width, height, folder.path(), folder.path(), {}},
-                         dialogs));
+        const StartUpResult result = StartUp(
+            game, form, lock, {width, height, folder.path(), folder.path(), {}, scale}, dialogs);
+        QVERIFY(!result);
+        QCOMPARE(result.exitCode, exitCode);
         QVERIFY(!form.isVisible());
+        message.replace(QStringLiteral("%1"), QString::fromStdString(folder.path()));
         const std::vector<std::string> expected =
             message.isEmpty() ? std::vector<std::string>{}
                               : std::vector<std::string>{message.toStdString()};
         QCOMPARE(dialogs.messages, expected);
         if (rule) QCOMPARE(folder.Read("Rule"), kShippedRule);  // nothing written
+    }
+
+    // A settings file that is there but too short for its record, or no file at all,
+    // names itself and offers to start afresh: いいえ ends (status 1) and leaves it as it
+    // is; はい writes the supplied settings and asks the name again.
+    void damagedSettingsFileOffersAFreshStart() {
+        const std::pair<const char*, std::function<void(const test::TempFolder&)>> cases[] = {
+            {"empty", [](const test::TempFolder& f) { f.Write("Rule", {}); }},
+            {"cut inside the record",
+             [](const test::TempFolder& f) {
+                 f.Write("Rule", {kShippedRule.begin(), kShippedRule.begin() + 10});
+             }},
+            {"a named pipe",
+             [](const test::TempFolder& f) { QCOMPARE(::mkfifo(f.File("Rule").c_str(), 0600), 0); }},
+        };
+        for (const auto& [name, damage] : cases) {
+            for (const bool yes : {false, true}) {
+                test::TempFolder folder;
+                damage(folder);
+                Game game;
+                Form1 form;
+                InstanceLock lock(folder.File("lock"));
+                ScriptedDialogs dialogs({"名人"});
+                dialogs.yes = yes;
+                const StartUpResult result = StartUp(game, form, lock, PlaceIn(folder), dialogs);
+                QCOMPARE(dialogs.questions.size(), std::size_t{1});
+                QVERIFY2(dialogs.questions[0].find(folder.File("Rule")) != std::string::npos, name);
+                if (!yes) {
+                    QVERIFY2(!result, name);
+                    QCOMPARE(result.exitCode, 1);
+                    QCOMPARE(dialogs.asked, 0);
+                    continue;
+                }
+                QVERIFY2(result, name);
+                QCOMPARE(dialogs.asked, 1);
+                QCOMPARE(game.PlayerNames[0], std::string("名人"));
+                auto expected = kShippedRule;
+                expected[16] = expected[17] = 0;  // the name entered
+                const std::string line = "\x96\xbc\x90\x6c\r\n";  // 名人 in code page 932
+                expected.insert(expected.end(), line.begin(), line.end());
+                QCOMPARE(folder.Read("Rule"), expected);
+            }
+        }
+    }
+
+    // A data folder the program may not write to is named, not taken for a second copy.
+    void unwritableDataFolderIsNamed() {
+        test::TempFolder folder;
+        folder.Write("Rule", kShippedRule);
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        Game game;
+        Form1 form;
+        InstanceLock lock(InstanceLockPath(folder.path()));
+        ScriptedDialogs dialogs({"名人"});
+        const StartUpResult result = StartUp(game, form, lock, PlaceIn(folder), dialogs);
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        QVERIFY(!result);
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(dialogs.messages,
+                 std::vector<std::string>{"エラー|データを保存するフォルダ「" + folder.path() +
+                                          "」に書き込めません。\n"
+                                          "フォルダへの書き込みが許可されているか確かめてください。|stop"});
     }
 
     // A second copy is refused while the first runs; once the first is killed its lock
@@ -357,8 +442,8 @@ class StartUpTest : public QObject {
             Form1 form;
             InstanceLock lock(InstanceLockPath(data.folder));
             ScriptedDialogs dialogs(std::move(names));
-            const bool started =
-                StartUp(game, form, lock, {1280, 800, bin, data.folder, data.suppliedRule}, dialogs);
+            const bool started = static_cast<bool>(
+                StartUp(game, form, lock, {1280, 800, bin, data.folder, data.suppliedRule}, dialogs));
             return std::make_tuple(started, game.AppPath, game.PlayerNames[0], dialogs.asked);
         };
         const std::string homeA = root.File("a/share"), homeB = root.File("b/share");

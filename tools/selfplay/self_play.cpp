@@ -151,6 +151,9 @@ class RefereeTable final : public SilentTable {
         Require(where, game_.OyaPlayer >= 0 && game_.OyaPlayer < kPlayers
                            ? std::string()
                            : "next dealer " + std::to_string(game_.OyaPlayer));
+        // The settlement may take counts back (a teyaku blown out); after the last month
+        // they are what the statistics add.
+        Require(where, GameCountsFault(game_, month));
         return sheet.lastMonth ? MonthResultButton::GameEnd : MonthResultButton::NextMonth;
     }
 
@@ -167,6 +170,7 @@ class RefereeTable final : public SilentTable {
                            ? std::string()
                            : "GameState " + std::to_string(game_.GameState));
         Require(where, ScoresBalance(game_));
+        Require(where, GameCountsFault(game_, 12));
         return policy_.Below(2) == 0;
     }
     void RecordRoomShow() override {}
