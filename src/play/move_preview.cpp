@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "lang/tr.h"
+#include "core/fuda_name.h"
 #include "play/dekiyaku.h"
 #include "play/special_yaku.h"
 
@@ -20,6 +21,21 @@ BafudaMatch TefudaTakes(const Game& game, int slot) {
     const FudaCode card = game.Players[0].Tefuda[static_cast<std::size_t>(slot)];
     if (card == kNoFuda) return {};
     return MatchBafuda(game, card);
+}
+
+std::string TefudaTakesText(const Game& game, int slot) {
+    if (slot < 0 || slot >= kTefudaSlots) return {};
+    if (game.Players[0].Tefuda[static_cast<std::size_t>(slot)] == kNoFuda) return {};
+    const BafudaMatch match = TefudaTakes(game, slot);
+    if (match.count == 0) return "取る札なし（場に置く）";
+    std::string names;
+    for (int i = 0; i < match.count; ++i) {
+        if (i > 0) names += "、";
+        names += FudaName(game.BafudaCode[static_cast<std::size_t>(match.slot[i])]);
+    }
+    if (match.count == 1) return "取る札：" + names;
+    if (match.count == 2) return "どちらかを取る：" + names;
+    return std::to_string(match.count) + "枚とも取る：" + names;
 }
 
 NearYaku NearDekiyaku(const Game& game, int player) {

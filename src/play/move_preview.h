@@ -13,6 +13,11 @@ namespace hana {
 // takes all). Nothing for an empty slot.
 BafudaMatch TefudaTakes(const Game& game, int slot);
 
+// The same in words, as a screen reader tells it for the hand card: "取る札：桜に幕",
+// "どちらかを取る：…、…", "3枚とも取る：…", or "取る札なし（場に置く）"; empty for an
+// empty slot.
+std::string TefudaTakesText(const Game& game, int slot);
+
 // What a player's captured cards, which everyone sees, say about the month so far.
 struct NearYaku {
     int points = 0;             // card points of the captured cards

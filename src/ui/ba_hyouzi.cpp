@@ -35,6 +35,8 @@ BaHyouzi::BaHyouzi(const QString& baName, QWidget* parent) : QDialog(parent) {
     ControlMove(ok, 90, 30, 70, 75);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     EnglishOpenColumn(this, 190, 40);
+    // Space dismisses the window from O.K.; it must not switch the window off for good.
+    ok->setFocus(Qt::OtherFocusReason);
 }
 
 bool BaHyouzi::DoNotShowAgain() const {

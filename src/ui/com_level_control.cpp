@@ -5,8 +5,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
@@ -98,8 +100,11 @@ ComLevelControl::ComLevelControl(Form1& form, QtTable& table, const Game& game,
 
     // In the game menu before "終了"; the key works while the menus are shut for a turn.
     QMenu* gameMenu = form.menus[0];
-    hintItem =
-        new QAction(QCoreApplication::translate("ComLevelControl", "ヒント(&T)\tH"), gameMenu);
+    hintItem = new QAction(QCoreApplication::translate("ComLevelControl", "ヒント(&T)"), gameMenu);
+    // Shown beside the item and read as its key, not as part of its name; the table's own
+    // shortcut below answers H, so this one acts only inside the open menu.
+    hintItem->setShortcut(QKeySequence(Qt::Key_H));
+    hintItem->setShortcutContext(Qt::WidgetShortcut);
     const QList<QAction*> gameItems = gameMenu->actions();
     const int quit = gameItems.indexOf(form.QuitItem);
     QAction* beforeQuit = quit > 0 ? gameItems[quit - 1] : form.QuitItem;
@@ -139,6 +144,22 @@ void ComLevelControl::SetLevel(ComLevel level) {
 
 void ComLevelControl::ShowTip(QWidget* at, const QString& text) {
     QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())), text, at, QRect(), 4000);
+}
+
+void SageHintShow(QMessageBox& box, bool sage) {
+    box.setInformativeText(sage ? QStringLiteral("ヒント：下げる（はい）")
+                                : QStringLiteral("ヒント：止める（いいえ）"));
+    // One line: a narrow box would break the answer in the middle of its word.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setWordWrap(false);
+    // Enter follows the hint: the preferred answer is the default and has the focus.
+    QPushButton* preferred = qobject_cast<QPushButton*>(
+        box.button(sage ? QMessageBox::Yes : QMessageBox::No));
+    if (preferred != nullptr) {
+        box.setDefaultButton(preferred);
+        preferred->setFocus(Qt::OtherFocusReason);
+    }
+    box.adjustSize();
 }
 
 void ComLevelControl::Hint() {
@@ -186,21 +207,20 @@ void ComLevelControl::Hint() {
         case SeatDecision::Kind::Tefuda:
             if (game_.GameState != kStatePlaying) return;  // the moment has passed
             table_.FudaFrame(CardBox::Tefuda(0, hint.choice), kHintColor, 2);
+            form_.MarkTefuda(hint.choice);
             ShowTip(form_.myTefudas[hint.choice],
                     QCoreApplication::translate("ComLevelControl", "ヒント：この札を出す"));
             break;
         case SeatDecision::Kind::Bafuda:
             if (game_.GameState != kStateChooseField) return;
             table_.FudaFrame(CardBox::Bafuda(hint.choice), kHintColor, 3);
+            form_.MarkChoice(hint.choice);
             ShowTip(form_.Bafuda[hint.choice],
                     QCoreApplication::translate("ComLevelControl", "ヒント：この札を取る"));
             break;
         case SeatDecision::Kind::Sage:
             if (sageBox_ == nullptr) return;
-            sageBox_->setInformativeText(
-                hint.choice == 1
-                    ? QCoreApplication::translate("ComLevelControl", "ヒント：下げる（はい）")
-                    : QCoreApplication::translate("ComLevelControl", "ヒント：止める（いいえ）"));
+            SageHintShow(*sageBox_, hint.choice == 1);
             break;
     }
 }

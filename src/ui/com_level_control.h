@@ -54,6 +54,10 @@ class ComLevelControl final : public QObject {
     bool hinting_ = false;
 };
 
+// Writes the hint's answer into the human's sage question (true: 下げる) and makes that
+// answer the one Enter gives.
+void SageHintShow(QMessageBox& box, bool sage);
+
 // Runs one search on a worker thread and waits for it in an event loop, so that the window
 // keeps painting and answering; once the main window is closed it stops at once with the
 // best answer found so far.

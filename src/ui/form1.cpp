@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QToolTip>
 #include <algorithm>
 
 #include "core/kan_text.h"
@@ -146,7 +148,10 @@ void Form1::BuildTable() {
     Yamafuda->setObjectName(QStringLiteral("Yamafuda"));
     for (FudaBox* box : com1Tefudas) box->SetSpoken(SpokenFaceDown());
     for (FudaBox* box : com2Tefudas) box->SetSpoken(SpokenFaceDown());
-    for (FudaBox* box : myTefudas) box->SetSpoken(SpokenEmpty());
+    for (FudaBox* box : myTefudas) {
+        box->SetSpoken(SpokenEmpty());
+        box->SetRole(QAccessible::Button);
+    }
     for (FudaBox* box : Bafuda) box->SetSpoken(SpokenEmpty());
     for (FudaBox* box : ToriFudas) box->SetSpoken(SpokenNone());
     Yamafuda->SetSpoken(SpokenEmpty());
@@ -202,6 +207,10 @@ void Form1::SetOyaMarkShown(int player, bool shown) {
         mark->setPixmap(picture);
     }
     mark->setVisible(shown);
+    // From the second month on, the mark is the only sign of who deals.
+    const QString name = PlayerName[player]->text();
+    mark->setAccessibleName(QStringLiteral("親：") + name);
+    PlayerName[player]->setAccessibleName(shown ? name + QStringLiteral("（親）") : name);
 }
 
 FudaBox* Form1::Box(CardBox box) const {
@@ -277,6 +286,11 @@ int Form1::PointedTefuda() const {
 
 void Form1::ShowKeyMark(int slot) {
     if (slot < 0) return;
+    toriFocus_ = -1;
+    if (!news_.isEmpty() && slot != newsSlot_) {
+        news_.clear();  // heard once; the cards read what they take again
+        DescribeTefuda();
+    }
     keyMark_ = slot;
     keyMarkShown_ = true;
     UpdateMarks();
@@ -289,6 +303,7 @@ void Form1::ShowKeyMark(int slot) {
 }
 
 void Form1::MouseUsed() {
+    mouseInUse_ = true;
     if (!keyMarkShown_) return;
     keyMarkShown_ = false;
     UpdateMarks();
@@ -333,6 +348,58 @@ void Form1::BeginChoice(int s1, int s2) {
     if (keyMarkShown_) Bafuda[s1]->setFocus(Qt::OtherFocusReason);
 }
 
+void Form1::MarkTefuda(int slot) {
+    if (choice_[0] < 0 && TefudaHeld(slot)) ShowKeyMark(slot);
+}
+
+void Form1::MarkChoice(int slot) {
+    if (choice_[0] < 0 || (slot != choice_[0] && slot != choice_[1])) return;
+    choiceMark_ = slot == choice_[0] ? 0 : 1;
+    ShowKeyMark(keyMark_);
+}
+
+void Form1::SetTefudaTakes(int slot, const QString& takes) {
+    if (takes_.at(slot) == takes) return;
+    takes_[slot] = takes;
+    DescribeTefuda();
+}
+
+void Form1::DescribeTefuda() {
+    for (int i = 0; i < kTefudaSlots; ++i) {
+        QString text = takes_[i];
+        if (i == newsSlot_ && !news_.isEmpty()) text = news_ + QStringLiteral("\n") + text;
+        if (myTefudas[i]->accessibleDescription() == text) continue;
+        myTefudas[i]->setAccessibleDescription(text);
+        QAccessibleEvent changed(myTefudas[i], QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void Form1::TurnBegins(const QString& news) {
+    const int slot = TefudaHeld(keyMark_) ? keyMark_ : NextTefuda(keyMark_, +1);
+    if (slot < 0 || !isEnabled()) return;
+    news_ = news;
+    newsSlot_ = slot;
+    DescribeTefuda();  // before the focus lands, so that the news is read with the card
+    keyMark_ = slot;
+    toriFocus_ = -1;
+    if (!mouseInUse_) keyMarkShown_ = true;
+    UpdateMarks();
+    myTefudas[slot]->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::ToriFocusNext() {
+    toriFocus_ = (toriFocus_ + 1) % kPlayers;
+    FudaBox* row = ToriFudas[toriFocus_];
+    row->setFocus(Qt::OtherFocusReason);
+    const QString tip = row->Tip();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(row->mapToGlobal(QPoint(10, 10)), tip, row);
+    }
+}
+
 void Form1::EndChoice() {
     choice_ = {-1, -1};
     UpdateMarks();
@@ -371,6 +438,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     const bool forward = key == Qt::Key_Right || key == Qt::Key_Tab;
     const bool backward = key == Qt::Key_Left || key == Qt::Key_Backtab;
     const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    mouseInUse_ = false;
     if (!plain) {
         QMainWindow::keyPressEvent(event);
         return;
@@ -403,13 +471,18 @@ void Form1::keyPressEvent(QKeyEvent* event) {
             ShowKeyMark(TefudaHeld(keyMark_) ? keyMark_ : NextTefuda(keyMark_, +1));
         }
     } else if (play) {
-        if (keyMarkShown_ && TefudaHeld(keyMark_)) {
+        if (toriFocus_ >= 0) {
+            // Read the captured rows, then back to the hand: the key does not play unseen.
+            ShowKeyMark(TefudaHeld(keyMark_) ? keyMark_ : NextTefuda(keyMark_, +1));
+        } else if (keyMarkShown_ && TefudaHeld(keyMark_)) {
             emit TefudaKeyPlayed(keyMark_);
         } else {
             ShowKeyMark(TefudaHeld(keyMark_) ? keyMark_ : NextTefuda(keyMark_, +1));
         }
     } else if (key == Qt::Key_S) {
         if (SageCanButton->isEnabled()) SageCanButton->click();
+    } else if (key == Qt::Key_T) {
+        ToriFocusNext();
     } else {
         QMainWindow::keyPressEvent(event);
     }

@@ -73,11 +73,25 @@ class Form1 : public QMainWindow {
     // A choice between two field cards: the keys move between them until it ends.
     void BeginChoice(int s1, int s2);
     void EndChoice();
+    // Puts the key mark (and the focus) on a held hand card, or during a field choice on
+    // one of the two offered field cards: the hint's card, so that Enter plays what it shows.
+    void MarkTefuda(int slot);
+    void MarkChoice(int slot);
     // Lightly marks these field slots (the ones a pointed hand card would take), when
     // hover marks are on; an empty list clears them.
     void SetTakeMarks(const std::vector<int>& taken);
     void SetHoverMarksEnabled(bool enabled);
     bool HoverMarksEnabled() const { return hoverMarks_; }
+
+    // ---- What a screen reader hears.
+    // What each hand card would take, read as the card's description.
+    void SetTefudaTakes(int slot, const QString& takes);
+    // The human's turn begins: the focus returns to the hand (the marked card), which
+    // reads `news` (what happened since the last turn) before what it would take.
+    void TurnBegins(const QString& news);
+    // The captured row that T put the focus on, -1 for none. T moves over the three rows
+    // (yours first) and shows each one's tip; a key of the hand brings the focus back.
+    int ToriFocus() const { return toriFocus_; }
 
   signals:
     void TefudaClicked(int slot);
@@ -105,6 +119,9 @@ class Form1 : public QMainWindow {
     void MouseUsed();
     void UpdateMarks();
     void SetPointed(int mouseSlot);
+    void ToriFocusNext();
+    // The hand cards' descriptions: what each takes, the news first on the card it is for.
+    void DescribeTefuda();
 
     int keyMark_ = 0;
     bool keyMarkShown_ = false;
@@ -113,6 +130,13 @@ class Form1 : public QMainWindow {
     std::array<int, 2> choice_{-1, -1};
     int choiceMark_ = 0;
     bool hoverMarks_ = true;
+    int toriFocus_ = -1;
+    // The mouse was used on the table since the last key: a new turn then starts without
+    // the key mark, as the mouse left it; otherwise with it, so that Enter plays at once.
+    bool mouseInUse_ = false;
+    std::array<QString, kTefudaSlots> takes_{};
+    QString news_;
+    int newsSlot_ = -1;
 };
 
 }  // namespace hana

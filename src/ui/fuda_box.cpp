@@ -2,22 +2,54 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <cmath>
 
+#include "ui/accessible_place.h"
 #include "ui/card_sheet.h"
 
 namespace hana {
+
+namespace {
+
+// A card box as assistive tools see it: its own role, focusable as the keys make it, and
+// placed in the screen's pixels.
+class FudaBoxAccessible : public QAccessibleWidget {
+  public:
+    explicit FudaBoxAccessible(FudaBox* box) : QAccessibleWidget(box, box->Role()) {}
+    QAccessible::Role role() const override { return Box()->Role(); }
+    QRect rect() const override { return AccessibleScreenRect(*Box()); }
+
+  private:
+    FudaBox* Box() const { return static_cast<FudaBox*>(widget()); }
+};
+
+QAccessibleInterface* FudaBoxFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(FudaBox::staticMetaObject.className())) return nullptr;
+    auto* box = qobject_cast<FudaBox*>(object);
+    return box != nullptr ? new FudaBoxAccessible(box) : nullptr;
+}
+
+}  // namespace
 
 QColor ToQColor(Rgb colour) {
     return QColor(colour.r, colour.g, colour.b);
 }
 
 FudaBox::FudaBox(int index, QColor background, QWidget* parent)
-    : QWidget(parent), index_(index), background_(background) {}
+    : QWidget(parent), index_(index), background_(background) {
+    static const bool installed = [] {
+        QAccessible::installFactory(FudaBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    // The keys put the focus on a card so that a screen reader reads it; the mouse does not.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void FudaBox::SetBoxSize(int width, int height) {
     resize(width, height);

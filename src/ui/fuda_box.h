@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -66,6 +67,11 @@ class FudaBox : public QWidget {
     // The card the box shows face up, -1 for none; kept with the spoken name.
     int ShownCard() const { return shownCard_; }
     void SetShownCard(int code) { shownCard_ = code; }
+    // What the box is to an assistive tool: a card picture, or a button where a press acts.
+    void SetRole(QAccessible::Role role) { role_ = role; }
+    QAccessible::Role Role() const { return role_; }
+    // The tooltip text as it would be shown now (empty: none).
+    QString Tip() const { return tipSource_ ? tipSource_() : QString(); }
     // Asked for the tooltip text when the pointer rests on the box; empty shows none.
     void SetTipSource(std::function<QString()> source) { tipSource_ = std::move(source); }
 
@@ -97,6 +103,7 @@ class FudaBox : public QWidget {
     QString place_;
     QString spoken_;
     int shownCard_ = -1;
+    QAccessible::Role role_ = QAccessible::Graphic;
     std::function<QString()> tipSource_;
     void Announce();
 };

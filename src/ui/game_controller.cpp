@@ -6,9 +6,11 @@
 #include "play/move_preview.h"
 #include "play/my_fuda_play.h"
 #include "play/sage.h"
+#include "play/turn_news.h"
 #include "play/turn_play.h"
 #include "records/kifu_recorder.h"
 #include "ui/form1.h"
+#include "ui/text.h"
 
 namespace hana {
 
@@ -54,12 +56,23 @@ void GameController::ShowTakes(int slot) {
     form_->SetTakeMarks(taken);
 }
 
-void GameController::Played(const std::function<void()>& play) {
+void GameController::Played(const std::function<void()>& play, bool newGame) {
     if (form_ != nullptr) form_->SetTakeMarks({});
+    const std::int16_t pile = game_.YamaCount;
+    const std::int16_t month = game_.TukiNo;
+    const int logged = game_.Log.Size();
     play();
+    if (form_ == nullptr) return;
+    // The human's turn begins again (a card was played, or a game or month was dealt):
+    // the focus comes back to the hand, after what a screen reader user missed meanwhile.
+    const bool monthBegan = newGame || game_.TukiNo != month;
+    if (game_.GameState == kStatePlaying && (monthBegan || game_.YamaCount != pile)) {
+        const int from = monthBegan || game_.Log.Size() < logged ? 0 : logged;
+        form_->TurnBegins(Text(TurnNewsText(game_, from, monthBegan)));
+    }
     // Back at the player's turn, the card still under the pointer or the key mark shows
     // what it would take on the new field.
-    if (form_ != nullptr) ShowTakes(form_->PointedTefuda());
+    ShowTakes(form_->PointedTefuda());
 }
 
 void GameController::HumanPlay(int slot) {
@@ -80,7 +93,7 @@ void GameController::SageStop() {
 
 void GameController::NewGame() {
     if (recorder_ != nullptr) recorder_->BeginGame();
-    Played([this] { hana::NewGame(game_, ports_); });
+    Played([this] { hana::NewGame(game_, ports_); }, true);
 }
 
 }  // namespace hana

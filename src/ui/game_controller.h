@@ -47,7 +47,7 @@ class GameController : public QObject {
     // The field cards the pointed hand card would take, marked on the human's turn only.
     void ShowTakes(int slot);
     // A hand card played: no take marks during the turns, fresh ones after them.
-    void Played(const std::function<void()>& play);
+    void Played(const std::function<void()>& play, bool newGame = false);
 
     Game& game_;
     KifuRecorder* recorder_ = nullptr;

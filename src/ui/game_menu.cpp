@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include "play/dekiyaku.h"
+#include "play/turn_news.h"
 #include "teyaku/teyaku_settle.h"
 #include "ui/file_error_box.h"
 #include "ui/form1.h"
+#include "ui/text.h"
 
 namespace hana {
 
@@ -110,6 +112,8 @@ void GameMenu::NewGameClick() {
 void GameMenu::ResumeClick() {
     resumePoint_.reset();
     SavedGameResume(game_, table_, dialogs_, progress_, steps_);
+    // The resumed table waits for the human's card: the focus goes to the hand.
+    if (game_.GameState == kStatePlaying) form_.TurnBegins(Text(TurnNewsText(game_, 0, true)));
 }
 
 void GameMenu::MarkResumePoint() {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "ui/card_sheet.h"
 #include "ui/fonts.h"
 #include "ui/help_call.h"
+#include "ui/help_page_accessible.h"
 
 namespace hana {
 
@@ -43,6 +45,10 @@ QPushButton* MakeButton(const QString& text, QWidget* parent) {
 }
 
 }  // namespace
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+    InstallHelpPageAccessible();
+}
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (name.scheme() == kHelpScheme && document_ != nullptr) {
@@ -130,6 +136,10 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(nullptr, Qt::Window), owner_(ow
     layout->addLayout(buttons);
     layout->addWidget(splitter, 1);
     resize(920, 640);
+
+    // Escape closes the help, as it closes the game's other windows.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(contents, &QPushButton::clicked, this, [this] {
         if (document_) ShowTopic(document_->IndexOfContext(kHelpContents));

@@ -20,7 +20,7 @@ namespace hana {
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
   public:
-    explicit HelpBrowser(QWidget* parent = nullptr) : QTextBrowser(parent) {}
+    explicit HelpBrowser(QWidget* parent = nullptr);
     void SetDocument(const HelpDocument* document) { document_ = document; }
     QVariant loadResource(int type, const QUrl& name) override;
 

@@ -76,6 +76,11 @@ void QtTable::BafudaDraw() {
         Shows(form_.Bafuda[s], game_.BafudaCode[s]);
         form_.Bafuda[s]->Refresh();
     }
+    DescribeTakes();
+}
+
+void QtTable::DescribeTakes() {
+    for (int s = 0; s < kTefudaSlots; ++s) form_.SetTefudaTakes(s, Text(TefudaTakesText(game_, s)));
 }
 
 void QtTable::TefudaDraw() {
@@ -86,6 +91,7 @@ void QtTable::TefudaDraw() {
         Shows(box, game_.Players[0].Tefuda[s]);
         box->Refresh();
     }
+    DescribeTakes();
     form_.TefudaShown();
 }
 

@@ -77,6 +77,9 @@ class QtTable final : public Table {
     // ---- end of hand combinations
 
   private:
+    // Each hand card's description: what it would take on the field as it lies now.
+    void DescribeTakes();
+
     const Game& game_;
     Form1& form_;
     std::unique_ptr<OyaKime> oyaKime_;

@@ -140,6 +140,8 @@ RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoo
     close->setFont(NominalFont(kGothic, kFontA, false));
     close->setAutoDefault(false);
     ControlMove(close, 75, 25, 300, 400);
+    // A key pressed on arrival closes the room; it never starts the erase.
+    close->setFocus(Qt::OtherFocusReason);
 
     if (KifuHandlerSet()) {
         auto* review = new QPushButton(QStringLiteral("振り返り"), this);

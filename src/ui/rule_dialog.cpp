@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardItemModel>
 #include <algorithm>
 
 #include "ui/english_layout.h"
@@ -56,12 +55,12 @@ Rule::Rule(Game& game, SettingsStore& settings, QWidget* parent)
     ScaleCombo->setObjectName(QStringLiteral("ScaleCombo"));
     ScaleCombo->setFont(NominalFont(kGothic, 10, false));
     ScaleCombo->addItem(QCoreApplication::translate("RuleDialog", "画面に合わせる"), 0);
-    for (int percent : kConfigScales)
-        ScaleCombo->addItem(QStringLiteral("%1 %").arg(percent), percent);
-    // A size the screen cannot hold is not offered: the table would not fit at all.
-    if (auto* items = qobject_cast<QStandardItemModel*>(ScaleCombo->model())) {
-        for (int i = 1; i < ScaleCombo->count(); ++i)
-            items->item(i)->setEnabled(TableScaleFits(ScaleCombo->itemData(i).toInt()));
+    // A size the screen cannot hold is not offered: the table would not fit at all. It is
+    // left out rather than greyed, since a greyed list entry still reads as available to
+    // a screen reader. The size already chosen stays, kept for a larger screen.
+    for (int percent : kConfigScales) {
+        if (TableScaleFits(percent) || percent == config_.scalePercent)
+            ScaleCombo->addItem(QStringLiteral("%1 %").arg(percent), percent);
     }
     ScaleCombo->setCurrentIndex(std::max(0, ScaleCombo->findData(config_.scalePercent)));
     ControlMove(ScaleCombo, 125, 22, 115, 112);

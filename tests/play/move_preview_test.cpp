@@ -11,7 +11,8 @@
 namespace hana {
 namespace {
 
-TEST(TefudaTakes, FieldSlotsOfTheHandCardsMonth) {
+// A hand whose cards take two, one, none and three field cards, and an empty slot.
+Game HandOverField() {
     Game game = test::AfterMonthReset();
     game.Players[0].Tefuda = {0, 12, 20, 44, kNoFuda, 30, 41};
     game.BafudaCode[2] = 1;   // January
@@ -20,6 +21,11 @@ TEST(TefudaTakes, FieldSlotsOfTheHandCardsMonth) {
     game.BafudaCode[1] = 45;
     game.BafudaCode[7] = 46;
     game.BafudaCode[11] = 47;  // December, three of them
+    return game;
+}
+
+TEST(TefudaTakes, FieldSlotsOfTheHandCardsMonth) {
+    const Game game = HandOverField();
     struct Case {
         int slot;
         std::vector<int> slots;
@@ -35,6 +41,16 @@ TEST(TefudaTakes, FieldSlotsOfTheHandCardsMonth) {
         EXPECT_EQ(std::vector<int>(m.slot.begin(), m.slot.begin() + m.count), c.slots)
             << "slot " << c.slot;
     }
+}
+
+// The words a screen reader gives the hand card: one card, a choice, all three, none.
+TEST(TefudaTakes, InWords) {
+    const Game game = HandOverField();
+    EXPECT_EQ(TefudaTakesText(game, 0), "どちらかを取る：松に赤短、松のカス");
+    EXPECT_EQ(TefudaTakesText(game, 1), "取る札：藤に短冊");
+    EXPECT_EQ(TefudaTakesText(game, 2), "取る札なし（場に置く）");
+    EXPECT_EQ(TefudaTakesText(game, 3), "3枚とも取る：桐のカス、桐のカス、桐のカス");
+    EXPECT_EQ(TefudaTakesText(game, 4), "");
 }
 
 struct NearCase {

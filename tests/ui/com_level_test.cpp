@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QLabel>
 #include <QMessageBox>
 #include <QToolTip>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "search/search.h"
 #include "core/invariants.h"
 #include "ui/box_answerer.h"
+#include "ui/modal.h"
 #include "ui/game_controller.h"
 #include "store/config_file.h"
 #include "support/month_game.h"
@@ -147,22 +149,87 @@ class ComLevelTest : public QObject {
         QCOMPARE(t.game.YamaCount, std::int16_t{kYamaSlots - 3});
     }
 
-    // During the sage question H writes the preferred answer into the box.
+    // During the sage question H writes the preferred answer into the box on one line,
+    // and makes it the answer Enter gives.
     void hintAnswersTheSageQuestion() {
         LevelTable t(ConfigRecord{});
         ComLevelControl control(t.form, t.table, t.game);
         t.form.show();
         QString hint;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            if (!QTest::qWaitForWindowActive(box)) return;
+        bool oneLine = false;
+        test::AnswerModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
             QTest::keyClick(box, Qt::Key_H);
             hint = box->informativeText();
-            box->button(QMessageBox::No)->click();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+            oneLine = label != nullptr && !label->wordWrap();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        QVERIFY(!t.table.SageAsk("「三光」ができました。\n下げますか？"));
+        const bool sage = t.table.SageAsk("「三光」ができました。\n下げますか？");
         QVERIFY2(hint.startsWith(QStringLiteral("ヒント：")), qPrintable(hint));
+        QVERIFY(oneLine);
+        QCOMPARE(sage, hint.contains(QStringLiteral("はい")));
+    }
+
+    // Both answers, without the search: the default button and the focus follow the hint.
+    void sageHintSetsTheDefaultAnswer() {
+        for (bool sage : {true, false}) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("出来役達成"),
+                            QStringLiteral("下げますか？"), QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            test::AnswerModal([&](QWidget*) {
+                SageHintShow(box, sage);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+            QCOMPARE(box.exec(), int(sage ? QMessageBox::Yes : QMessageBox::No));
+        }
+    }
+
+    // H moves the key mark and the focus to the card it frames, so Enter plays that card,
+    // not the one marked before.
+    void hintMovesTheKeyMark() {
+        LevelTable t(ConfigRecord{});
+        ComLevelControl control(t.form, t.table, t.game);
+        t.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&t.form));
+        const auto framed = [&t] {
+            for (int i = 0; i < kTefudaSlots; ++i)
+                if (t.form.myTefudas[i]->Image().pixel(0, 0) == qRgb(0, 96, 255)) return i;
+            return -1;
+        };
+        QTest::keyClick(&t.form, Qt::Key_H);
+        const int first = framed();
+        QVERIFY(first >= 0);
+        t.table.TefudaDraw();  // the frame gone
+        const int other = first == 0 ? 1 : 0;
+        QTest::keyClick(&t.form, static_cast<Qt::Key>(Qt::Key_1 + other));
+        QCOMPARE(t.form.KeyMark(), other);
+        QTest::keyClick(&t.form, Qt::Key_H);
+        const int hinted = framed();
+        QVERIFY(hinted >= 0);
+        QCOMPARE(t.form.KeyMark(), hinted);
+        QCOMPARE(QApplication::focusWidget(), t.form.myTefudas[hinted]);
+        int played = -1;
+        connect(&t.form, &Form1::TefudaKeyPlayed, [&played](int slot) { played = slot; });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(played, hinted);
+    }
+
+    // In a field choice the hint's field card becomes the marked one.
+    void markChoiceMovesBetweenTheOfferedCards() {
+        LevelTable t(ConfigRecord{});
+        t.form.show();
+        QTest::keyClick(&t.form, Qt::Key_Right);  // the key mark is in use
+        t.form.BeginChoice(2, 5);
+        t.form.MarkChoice(7);  // not offered: nothing moves
+        QVERIFY(t.form.Bafuda[2]->FocusMark());
+        t.form.MarkChoice(5);
+        QVERIFY(t.form.Bafuda[5]->FocusMark() && !t.form.Bafuda[2]->FocusMark());
+        int clicked = -1;
+        connect(&t.form, &Form1::BafudaClicked, [&clicked](int slot) { clicked = slot; });
+        QTest::keyClick(&t.form, Qt::Key_Return);
+        QCOMPARE(clicked, 5);
+        t.form.EndChoice();
     }
 };
 

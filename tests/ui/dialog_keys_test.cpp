@@ -5,11 +5,13 @@
 
 #include "core/game.h"
 #include "core/settings_port.h"
+#include "box_answerer.h"
 #include "modal.h"
 #include "ui/ba_hyouzi.h"
 #include "ui/fonts.h"
 #include "ui/game_result.h"
 #include "ui/month_result.h"
+#include "ui/record_room.h"
 #include "ui/rule_dialog.h"
 #include "ui/sokudo.h"
 #include "ui/teyaku_koukai.h"
@@ -18,6 +20,16 @@
 using namespace hana;
 
 namespace {
+
+class EmptyRecords : public RecordRoomFile {
+  public:
+    std::optional<StatsFile> RecordRead() override { return StatsFile{}; }
+    std::string RecordErase() override {
+        ++erased;
+        return {};
+    }
+    int erased = 0;
+};
 
 class CountedWrites : public SettingsStore {
   public:
@@ -123,6 +135,31 @@ class DialogKeysTest : public QObject {
         }
         PressOnModal({Qt::Key_Return});
         set_VerInfo(nullptr);  // returns once "O.K." closed it
+    }
+
+    // A window's first key press does what the window is for, never the step it keeps
+    // for deliberate use: Space on 場の状態 is O.K. (the check box stays clear), and the
+    // records room starts on 閉じる, not on 記録消去.
+    void firstKeyIsTheHarmlessButton() {
+        {
+            BaHyouzi ba(QStringLiteral("大場"));
+            PressOnModal({Qt::Key_Space});
+            QCOMPARE(ba.exec(), int(QDialog::Accepted));
+            QVERIFY(!ba.DoNotShowAgain());
+        }
+        Game game;
+        game.PlayerNames = {"あなた", "助三郎", "格之進"};
+        EmptyRecords file;
+        QString focused;
+        test::BoxAnswerer boxes(QMessageBox::Ok);  // an erase question, were it asked
+        test::AnswerModal([&focused](QWidget* modal) {
+            focused = QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            if (modal->isVisible()) modal->close();
+        });
+        set_RecordRoom(game, file, nullptr);  // returns once the room is closed
+        QCOMPARE(focused, QStringLiteral("Command1"));
+        QCOMPARE(file.erased, 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/help_viewer.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -128,6 +129,43 @@ class HelpViewerTest : public QObject {
         HelpCall(kHelpDekiyaku);
         QCOMPARE(ViewersOf(owner).size(), 1);
         QCOMPARE(viewer->CurrentTopicId(), QStringLiteral("dekiyaku"));
+    }
+
+    // A screen reader reads the page as text: no table or picture marks of the rich text
+    // inside it, one character for one so that offsets still point at the same place.
+    void pageReadsAsPlainText() {
+        QWidget owner;
+        InstallHelpViewer(&owner, kHelpFile);
+        HelpCall(kHelpDekiyaku);  // a topic with tables and card pictures
+        HelpBrowser* page = ViewerOf(owner)->Page();
+        QVERIFY(page->document()->toRawText().contains(QChar(0xFDD0)));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(page);
+        QAccessibleTextInterface* text = a->textInterface();
+        QVERIFY(text != nullptr);
+        const int count = text->characterCount();
+        const QString read = text->text(0, count);
+        QCOMPARE(read.size(), count);
+        for (QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(0xFFFC), QChar(0x2029)})
+            QVERIFY2(!read.contains(mark), qPrintable(QString::number(mark.unicode(), 16)));
+        QVERIFY(read.contains(QStringLiteral("五光")));
+        QCOMPARE(text->text(5, 9), read.mid(5, 4));
+        QVERIFY(a->state().readOnly);
+    }
+
+    // Escape closes the help, wherever the focus is in it.
+    void escapeCloses() {
+        QWidget owner;
+        InstallHelpViewer(&owner, kHelpFile);
+        HelpCall(kHelpContents);
+        HelpViewer* viewer = ViewerOf(owner);
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTRY_VERIFY(viewer->SearchBox()->hasFocus());
+        QTest::keyClick(viewer->SearchBox(), Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
+        HelpCall(kHelpTeyaku);
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTest::keyClick(viewer->TopicList(), Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
     }
 
     // Every yaku stands in its topic with the value the rules pay, by the name the

@@ -18,6 +18,7 @@
 #include "core/record_port.h"
 #include "core/settings_port.h"
 #include "lang/tr.h"
+#include "modal.h"
 #include "play/move_preview.h"
 #include "support/steady_random.h"
 #include "ui/file_ports.h"
@@ -157,6 +158,8 @@ class KeyPlayer {
         if (pending_) return;
         std::function<void()> step;
         QWidget* modal = QApplication::activeModalWidget();
+        // A key sent before the window system gave the window its focus would be lost.
+        if (modal != nullptr && !test::ReadyForKeys(modal)) return;
         if (auto* oya = qobject_cast<OyaKime*>(modal)) {
             if (oya->Picked() != -1) return;
             step = [this, w = QPointer<QWidget>(oya)] {
@@ -236,6 +239,9 @@ class KeyPlayer {
 
 // A new game, dealt and waiting for the human's first card.
 void StartGame(Session& s) {
+    // Focus exists only in the active window: wait until the table is that window.
+    s.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.form));
     KeyPlayer answers(s, false);
     QTimer::singleShot(0, [&s] { s.controller.NewGame(); });
     QTRY_VERIFY_WITH_TIMEOUT(s.game.GameState == kStatePlaying &&
@@ -420,6 +426,69 @@ class KeyboardPlayTest : public QObject {
         QTRY_COMPARE(QToolTip::text(), expected);
         QCOMPARE(box->accessibleDescription(), expected);
         QVERIFY(box->accessibleName().contains(CardName(4)));
+
+        // By keys: T takes the focus over the rows, yours first, and shows each tip; Enter
+        // goes back to the hand without playing a card.
+        QToolTip::hideText();
+        Key(&s.form, Qt::Key_T);
+        QCOMPARE(s.form.ToriFocus(), 0);
+        Key(&s.form, Qt::Key_T);
+        QCOMPARE(s.form.ToriFocus(), 1);
+        QCOMPARE(s.form.focusWidget(), box);
+        QTRY_COMPARE(QToolTip::text(), expected);
+        const std::int16_t pile = s.game.YamaCount;
+        Key(&s.form, Qt::Key_Return);
+        QCOMPARE(s.game.YamaCount, pile);
+        QCOMPARE(s.form.ToriFocus(), -1);
+        QVERIFY(s.form.KeyMark() != -1);
+        QCOMPARE(s.form.focusWidget(), s.form.myTefudas[s.form.KeyMark()]);
+    }
+
+    // When the human's turn begins the focus is on the hand, and the focused card says what
+    // it would take.
+    // The first turn of the game tells the month and its dealer; after a card, the focused
+    // card tells what both computers did meanwhile, once, before what it would take.
+    void turnBeginsOnTheHand() {
+        // What the turn's news says is checked in Japanese; the English run plays the rest.
+        if (LanguageInForce() == Language::English) QSKIP("the news is checked in Japanese");
+        Session s(9, true);
+        StartGame(s);
+        const auto focusedSlot = [&s] {
+            const auto& hand = s.form.myTefudas;
+            // The table's own focus: the window system may not have made it active again
+            // after the last window closed, as a window manager would.
+            const auto at = std::find(hand.begin(), hand.end(), s.form.focusWidget());
+            return at == hand.end() ? -1 : static_cast<int>(at - hand.begin());
+        };
+        const auto description = [&s](int slot) {
+            return s.form.myTefudas[slot]->accessibleDescription();
+        };
+        int slot = focusedSlot();
+        QVERIFY(slot >= 0);
+        QCOMPARE(s.form.KeyMark(), slot);  // no mouse in use: Enter plays the focused card
+        const QString dealer = QString::fromStdString(s.game.PlayerNames[s.game.OyaPlayer]);
+        QVERIFY2(description(slot).startsWith(QStringLiteral("1月、親は") + dealer),
+                 qPrintable(description(slot)));
+        const QString takes = QString::fromStdString(TefudaTakesText(s.game, slot));
+        QVERIFY(!takes.isEmpty());
+        QVERIFY2(description(slot).endsWith(takes), qPrintable(description(slot)));
+
+        const std::int16_t pile = s.game.YamaCount;
+        KeyPlayer answers(s, false);
+        Key(&s.form, Qt::Key_Return);
+        QTRY_VERIFY(s.game.GameState == kStatePlaying && s.game.YamaCount != pile &&
+                    s.form.isEnabled());
+        if (s.game.YamaCount != pile - 3) return;  // the month ended on the way
+        slot = focusedSlot();
+        QVERIFY(slot >= 0);
+        const QString news = description(slot);
+        for (const char* name : {"助三郎は", "格之進は", "あなたの山札は"})
+            QVERIFY2(news.contains(QString::fromUtf8(name)), qPrintable(news));
+        QVERIFY(news.endsWith(QString::fromStdString(TefudaTakesText(s.game, slot))));
+        // Heard once: moving the mark away and back leaves only what the card takes.
+        Key(&s.form, Qt::Key_Right);
+        Key(&s.form, Qt::Key_Left);
+        QCOMPARE(description(slot), QString::fromStdString(TefudaTakesText(s.game, slot)));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "ui/rule_dialog.h"
+#include "ui/table_scale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,7 +109,7 @@ class RuleDialogTest : public QObject {
         Game game;
         game.AppPath = folder.path().toStdString();
         WrittenOptions settings;
-        QVERIFY(ConfigWrite(game.AppPath, ConfigRecord{ComLevel::Easy, true, 0}).ok());
+        QVERIFY(ConfigWrite(game.AppPath, ConfigRecord{ComLevel::Easy, true, 150}).ok());
 
         test::AnswerModal([](QWidget* modal) { modal->close(); });
         QVERIFY(!set_Rule(game, settings, nullptr).has_value());
@@ -118,10 +119,16 @@ class RuleDialogTest : public QObject {
             auto* hover = modal->findChild<QCheckBox*>(QStringLiteral("HoverMarkCheck"));
             auto* scale = modal->findChild<QComboBox*>(QStringLiteral("ScaleCombo"));
             shownOn = hover->isChecked();
-            QCOMPARE(scale->currentText(), QStringLiteral("画面に合わせる"));
-            QCOMPARE(scale->count(), 5);
+            // Offered: the screen's own size, the sizes this screen holds, and the one
+            // chosen before even where it does not fit here.
+            QCOMPARE(scale->currentText(), QStringLiteral("150 %"));
+            QCOMPARE(scale->itemData(0).toInt(), 0);
+            for (int i = 1; i < scale->count(); ++i) {
+                const int percent = scale->itemData(i).toInt();
+                QVERIFY2(TableScaleFits(percent) || percent == 150, qPrintable(scale->itemText(i)));
+            }
             hover->setChecked(false);
-            scale->setCurrentIndex(scale->findText(QStringLiteral("150 %")));
+            scale->setCurrentIndex(0);
             ConfigRecord other = ConfigRead(game.AppPath);
             other.level = ComLevel::Strong;
             QVERIFY(ConfigWrite(game.AppPath, other).ok());
@@ -132,7 +139,7 @@ class RuleDialogTest : public QObject {
         QVERIFY(shownOn);
         QVERIFY(chosen.has_value());
         QCOMPARE(chosen->hoverMark, false);
-        QVERIFY((ConfigRead(game.AppPath) == ConfigRecord{ComLevel::Strong, false, 150}));
+        QVERIFY((ConfigRead(game.AppPath) == ConfigRecord{ComLevel::Strong, false, 0}));
     }
 
     // A Config that cannot be written is reported as the other data files report it.

@@ -6,7 +6,7 @@
 // reported game again alone. Prints games per second and how often each end kind, field
 // level and yaku occurred; a broken invariant stops the run with its report and exit 1.
 // --unchecked plays without the checks, to time the rules alone. `--levels` and `--match`
-// run the match tool instead (see match.cpp).
+// run the match tool instead (see match.cpp); --help lists every option.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 
 #include "selfplay/match.h"
 #include "selfplay/self_play.h"
+#include "selfplay/usage.h"
 
 namespace {
 
@@ -28,15 +29,12 @@ void PrintTable(const char* title, const std::map<std::string, long>& counts, lo
     }
 }
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: selfplay [--games N] [--seed S] [--first G] [--quiet] [--unchecked]\n");
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    using hana::selfplay::Usage;
+    for (int i = 1; i < argc; ++i)
+        if (hana::selfplay::AsksHelp(argv[i])) return Usage(true);
     if (hana::selfplay::WantsMatch(argc, argv)) return hana::selfplay::MatchMain(argc, argv);
     long games = 1000;
     long first = 0;

@@ -28,6 +28,7 @@
 #include "search/strong_decider.h"
 #include "selfplay/seeded_random.h"
 #include "selfplay/self_play.h"
+#include "selfplay/usage.h"
 
 namespace hana::selfplay {
 
@@ -292,17 +293,6 @@ int Duplicate(Level candidate, long deals, const Options& options) {
                 normal.Mean(), normal.Sd(), 100 * normalFirst.Mean());
     for (std::size_t c = 0; c < candidates.size(); ++c) PrintSide(LevelName(candidates[c]), sides[c]);
     return 0;
-}
-
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: selfplay --levels A,B,C [--games N] [--seed S] [--first G] "
-                 "[--budget D | --clock]\n"
-                 "       selfplay --match strong|easy [--deals N] [--seed S] [--first D] "
-                 "[--budget D | --clock]\n"
-                 "strong seat: [--inference] [--lookahead] [--standing W]\n"
-                 "levels: easy, normal, strong; seat 0 may be random\n");
-    return 2;
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "selfplay/usage.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace hana::selfplay {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: selfplay [--games N] [--seed S] [--first G] [--quiet] [--unchecked]\n"
+    "       selfplay --levels A,B,C [--games N] [--seed S] [--first G] [--budget D | --clock]\n"
+    "       selfplay --match strong|easy [--deals N] [--seed S] [--first D]\n"
+    "                [--budget D | --clock]\n"
+    "       selfplay --help\n"
+    "\n"
+    "Self-play (the first form) plays whole games with no window and checks the game's\n"
+    "invariants after every turn; a broken invariant ends the run with exit status 1.\n"
+    "  --games N     games to play (default 1000; with --levels, 300)\n"
+    "  --seed S      the run's seed (default 1)\n"
+    "  --first G     the first game's number: game G of seed S is the same on every run\n"
+    "  --quiet       no progress line\n"
+    "  --unchecked   play without the checks, to time the rules alone\n"
+    "\n"
+    "The match tool (--levels, --match) seats levels against each other.\n"
+    "  --levels A,B,C  the level of seats 0, 1 and 2: easy, normal or strong; seat 0 may\n"
+    "                  also be random\n"
+    "  --match L       duplicate match of level L (strong or easy) against normal: every\n"
+    "                  deal played with L and with normal in the same seat\n"
+    "  --deals N       deals of the duplicate match (default 100)\n"
+    "  --first D       the first deal's (or game's) number\n"
+    "  --budget D      deals a strong seat searches per decision (default 300)\n"
+    "  --clock         a strong seat thinks for the window's time instead of a budget\n"
+    "  --inference     a strong seat samples the hidden cards as the month's history makes\n"
+    "                  them likely (off by default)\n"
+    "  --lookahead     a strong seat looks ahead at its own later choices in a playout\n"
+    "                  (off by default)\n"
+    "  --standing W    what first place is worth in the last months, in points (default 60;\n"
+    "                  0 counts kan alone)\n"
+    "  --help, -h      this text\n";
+
+}  // namespace
+
+int Usage(bool asked) {
+    std::fputs(kUsage, asked ? stdout : stderr);
+    return asked ? 0 : 2;
+}
+
+bool AsksHelp(const char* arg) {
+    return !std::strcmp(arg, "--help") || !std::strcmp(arg, "-h");
+}
+
+}  // namespace hana::selfplay
