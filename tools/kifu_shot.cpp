@@ -8,13 +8,13 @@
 #include "core/game.h"
 #include "ui/fonts.h"
 #include "ui/kifu_window.h"
-#include "ui/start_up.h"
+#include "ui/language_install.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     QApplication app(argc, argv);
     hana::InstallFonts();
-    hana::InstallJapanese(app);
+    hana::InstallLanguage(app, hana::Language::Japanese);
     hana::Game game;
     hana::CardPriorityMake(game);
     hana::KifuWindow window(game, argv[1]);
