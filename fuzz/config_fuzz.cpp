@@ -17,7 +17,7 @@ bool Known(std::string_view line) {
     while (!key.empty() && (key.front() == ' ' || key.front() == '\t')) key.remove_prefix(1);
     while (!key.empty() && (key.back() == ' ' || key.back() == '\t' || key.back() == '\r'))
         key.remove_suffix(1);
-    return key == "level" || key == "hover" || key == "scale";
+    return key == "level" || key == "hover" || key == "scale" || key == "lang";
 }
 
 // The lines of keys this version does not know, in order.

@@ -37,7 +37,7 @@ ctx("Card", {
 })
 ctx("ComLevelControl", {
     "相手の強さ(&L)": "Opponents' &level", "やさしい(&E)": "&Easy", "ふつう(&N)": "&Normal",
-    "強い(&S)": "&Strong", "ヒント(&T)\tH": "Hin&t\tH", "ヒント：この札を出す": "Hint: play this card",
+    "強い(&S)": "&Strong", "ヒント(&T)\tH": "Hin&t\tH", "ヒント(&T)": "Hin&t", "ヒント：この札を出す": "Hint: play this card",
     "ヒント：この札を取る": "Hint: take this card", "ヒント：下げる（はい）": "Hint: sage (Yes)",
     "ヒント：止める（いいえ）": "Hint: stop (No)",
 })

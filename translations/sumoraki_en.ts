@@ -197,16 +197,16 @@
         <translation>&amp;Strong</translation>
     </message>
     <message>
-        <source>ヒント(&amp;T)	H</source>
-        <translation>Hin&amp;t	H</translation>
-    </message>
-    <message>
         <source>ヒント：この札を出す</source>
         <translation>Hint: play this card</translation>
     </message>
     <message>
         <source>ヒント：この札を取る</source>
         <translation>Hint: take this card</translation>
+    </message>
+    <message>
+        <source>ヒント(&amp;T)</source>
+        <translation>Hin&amp;t</translation>
     </message>
     <message>
         <source>ヒント：下げる（はい）</source>

@@ -147,8 +147,9 @@ void ComLevelControl::ShowTip(QWidget* at, const QString& text) {
 }
 
 void SageHintShow(QMessageBox& box, bool sage) {
-    box.setInformativeText(sage ? QStringLiteral("ヒント：下げる（はい）")
-                                : QStringLiteral("ヒント：止める（いいえ）"));
+    box.setInformativeText(
+        sage ? QCoreApplication::translate("ComLevelControl", "ヒント：下げる（はい）")
+             : QCoreApplication::translate("ComLevelControl", "ヒント：止める（いいえ）"));
     // One line: a narrow box would break the answer in the middle of its word.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         label->setWordWrap(false);

@@ -69,11 +69,12 @@ TEST(ConfigFile, AWriteKeepsTheLinesItDoesNotKnow) {
     ASSERT_TRUE(ConfigWrite(folder.path(), record).ok());
     const Bytes after = folder.Read(kConfigFile);
     EXPECT_EQ(std::string(after.begin(), after.end()),
-              "level=easy\nfuture=42\n# a note\n\r\nhover=off\r\nscale=150\nlevel=easy\n");
+              "level=easy\nfuture=42\n# a note\n\r\nhover=off\r\nscale=150\nlevel=easy\nlang=ja\n");
     EXPECT_EQ(ConfigRead(folder.path()), record);
 
     // Keys the file lacks are added behind what it holds.
-    EXPECT_EQ(ConfigMerge("future=1", record), "future=1\nlevel=easy\nhover=off\nscale=150\n");
+    EXPECT_EQ(ConfigMerge("future=1", record),
+              "future=1\nlevel=easy\nhover=off\nscale=150\nlang=ja\n");
 }
 
 // A named pipe in the file's place reads as the defaults at once; the write replaces it.
