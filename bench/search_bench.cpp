@@ -34,7 +34,7 @@ void BM_PlayoutLookahead(benchmark::State& state) {
     const Game game = Position(1, 0);
     std::uint64_t seed = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Playout(game, 0, SeatDecision{}, 0, ++seed, true));
+        benchmark::DoNotOptimize(Playout(game, 0, SeatDecision{}, 0, ++seed, {7, 0}));
     }
 }
 BENCHMARK(BM_PlayoutLookahead)->Unit(benchmark::kMicrosecond);

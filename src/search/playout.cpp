@@ -12,6 +12,7 @@
 #include "play/sage.h"
 #include "play/turn_play.h"
 #include "search/search_random.h"
+#include "search/seat_view.h"
 #include "teyaku/teyaku_settle.h"
 
 namespace hana {
@@ -19,18 +20,19 @@ namespace hana {
 namespace {
 
 // Every seat the rule-based player; the first field choice may be forced to a candidate.
-// The searching seat may look ahead instead: its later hand cards and sage answers are
-// each the best of its candidates played out on this same deal.
+// The searching seat may look ahead instead (see Lookahead).
 class PlayoutDecider final : public ComDecider {
   public:
     int forced = -1;
-    int lookahead = -1;
+    int lookahead = -1;  // the seat that looks ahead, if any
+    Lookahead plan;
     std::uint64_t seed = 0;
 
     int TefudaChoice(Game& game, int player) override {
         // The cascade runs either way: it keeps the computer players' plans up to date.
         const int rule = ComTefudaChoice(game, player);
-        if (player != lookahead || rule < 0) return rule;
+        if (player != lookahead || rule < 0 || plan.decisions == 0) return rule;
+        --plan.decisions;
         return BestOf(game, player, SeatDecision{});
     }
     int BafudaChoice(const Game& game, int, int, FudaCode, int s1, int s2) override {
@@ -51,10 +53,23 @@ class PlayoutDecider final : public ComDecider {
     int BestOf(const Game& game, int player, const SeatDecision& decision) {
         int slots[kTefudaSlots];
         const int k = Candidates(game, player, decision, slots);
+        if (k < 2) return slots[0];
+        int values[kTefudaSlots]{};
+        if (plan.deals == 0) {
+            for (int c = 0; c < k; ++c) values[c] = Playout(game, player, decision, slots[c], seed);
+        } else {
+            const SeatView view = SeatViewOf(game, player);
+            for (int d = 0; d < plan.deals; ++d) {
+                const Game deal = SampleDeal(view, seed);
+                const std::uint64_t draws = SearchMix(seed);
+                for (int c = 0; c < k; ++c)
+                    values[c] += Playout(deal, player, decision, slots[c], draws);
+            }
+        }
         int best = slots[0];
         int bestValue = 0;
         for (int c = 0; c < k; ++c) {
-            const int v = Playout(game, player, decision, slots[c], seed);
+            const int v = values[c];
             if (c == 0 || v > bestValue) {
                 best = slots[c];
                 bestValue = v;
@@ -167,17 +182,18 @@ int Candidates(const Game& game, int seat, const SeatDecision& decision,
 }
 
 int Playout(const Game& game, int seat, const SeatDecision& decision, int candidate,
-            std::uint64_t seed, bool lookahead) {
+            std::uint64_t seed, Lookahead lookahead) {
     return PlayoutGame(game, seat, decision, candidate, seed, lookahead).Players[seat].Score -
            game.Players[seat].Score;
 }
 
 Game PlayoutGame(Game game, int seat, const SeatDecision& decision, int candidate,
-                 std::uint64_t seed, bool lookahead) {
+                 std::uint64_t seed, Lookahead lookahead) {
     SearchRandom random(seed);
     PlayoutDecider decider;
-    if (lookahead) {
+    if (lookahead.decisions > 0) {
         decider.lookahead = seat;
+        decider.plan = lookahead;
         decider.seed = SearchMix(seed);
     }
     PlayoutTable table(game, random, decider);

@@ -27,10 +27,8 @@ struct SearchParams {
     // Off by default: measured so far it gains nothing the match can tell from chance and
     // makes the slowest decisions slower.
     bool inference = false;
-    // The seat's own later choices in a playout are looked ahead on the sampled deal
-    // (off: the cascade plays them). Off by default for the same reason, at five to ten
-    // times the cost of a playout.
-    bool lookahead = false;
+    // How the seat's own later choices in a playout are made (default: by the cascade).
+    Lookahead lookahead{};
     // In the last months a playout also counts first place at the game's end, worth this
     // much in the score's unit (12 to the kan); 0 counts kan alone.
     int standingWeight = 60;

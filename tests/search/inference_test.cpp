@@ -52,7 +52,7 @@ TEST(Inference, HiddenCardsDealtAnotherWayChangeNothingWithHistory) {
         params.seconds = 0;
         params.policies = kAllRule;
         params.inference = true;
-        params.lookahead = true;
+        params.lookahead = {2, 1};
         StrongDecider strong(params);
         strong.SetPolicies(kAllRule);
         Game a = game;

@@ -101,8 +101,10 @@ struct Options {
     bool clock = false;
     // What a strong seat uses, each part of it switchable for measuring what it gains.
     bool inference = SearchParams{}.inference;
-    bool lookahead = SearchParams{}.lookahead;
+    Lookahead lookahead = SearchParams{}.lookahead;
     int standing = SearchParams{}.standingWeight;
+    // Every duplicate game's line goes here too, for pairing two runs deal by deal.
+    std::FILE* gamesOut = nullptr;
 };
 
 // What a strong seat may know of the others: the computer levels are public.
@@ -264,6 +266,11 @@ int Duplicate(Level candidate, long deals, const Options& options) {
                 sides[c].result.Add(scores[seat] / 12.0);
                 sides[c].diff.Add((scores[seat] - base[seat]) / 12.0);
                 sides[c].first.Add(FirstShare(scores, seat));
+                if (options.gamesOut) {
+                    std::fprintf(options.gamesOut, "%s %ld %d %d %d %.3f\n",
+                                 LevelName(candidates[c]), d, seat, base[seat], scores[seat],
+                                 FirstShare(scores, seat));
+                }
             }
         }
         std::fprintf(stderr, "\r%ld/%ld deals", d - options.first + 1, deals);
@@ -277,6 +284,7 @@ int Duplicate(Level candidate, long deals, const Options& options) {
                             side.first.sum, side.first.sq);
             }
             std::fflush(stdout);
+            if (options.gamesOut) std::fflush(options.gamesOut);
         }
     }
     std::fprintf(stderr, "\r%40s\r", "");
@@ -340,17 +348,27 @@ int MatchMain(int argc, char** argv) {
             options.clock = true;
         } else if (!std::strcmp(arg, "--inference")) {
             options.inference = true;
-        } else if (!std::strcmp(arg, "--lookahead")) {
-            options.lookahead = true;
+        } else if (!std::strcmp(arg, "--lookahead") && hasValue) {
+            options.lookahead.decisions = std::atoi(argv[++i]);
+        } else if (!std::strcmp(arg, "--inner") && hasValue) {
+            options.lookahead.deals = std::atoi(argv[++i]);
         } else if (!std::strcmp(arg, "--standing") && hasValue) {
             options.standing = std::atoi(argv[++i]);
+        } else if (!std::strcmp(arg, "--games-out") && hasValue) {
+            options.gamesOut = std::fopen(argv[++i], "w");
+            if (!options.gamesOut) {
+                std::fprintf(stderr, "cannot write %s\n", argv[i]);
+                return 2;
+            }
         } else if (!std::strcmp(arg, "--quiet")) {
         } else {
             return Usage();
         }
     }
     if (options.budget < 1 || deals < 1 || options.games < 1) return Usage();
-    return match ? Duplicate(candidate, deals, options) : Levels(levels, options);
+    const int status = match ? Duplicate(candidate, deals, options) : Levels(levels, options);
+    if (options.gamesOut) std::fclose(options.gamesOut);
+    return status;
 }
 
 }  // namespace hana::selfplay
