@@ -39,14 +39,17 @@ void BM_PlayoutLookahead(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayoutLookahead)->Unit(benchmark::kMicrosecond);
 
-// One deal drawn as the history makes it likely, halfway through a month in which every
-// seat played by the cascade.
+// The hands the history makes likely collected once, and one deal drawn from them, halfway
+// through a month in which every seat played by the cascade.
 void BM_SampleDealGiven(benchmark::State& state) {
     const SeatView view = SeatViewOf(Position(3, 9), 0);
     const SeatPolicies rule{SeatPolicy::Rule, SeatPolicy::Rule, SeatPolicy::Rule};
     const HistoryModel model(view, rule);
     std::uint64_t seed = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(SampleDealGiven(view, model, ++seed));
+    for (auto _ : state) {
+        const HandSampler sampler(view, model, ++seed);
+        benchmark::DoNotOptimize(sampler.Deal(seed));
+    }
 }
 BENCHMARK(BM_SampleDealGiven)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #include "search/inference.h"
 
 #include <bit>
+#include <cmath>
 
 #include "com/com_choice.h"
 #include "com/com_plan.h"
@@ -177,10 +178,10 @@ bool HistoryModel::Replay(const SeatView& view) {
     return true;
 }
 
-bool HistoryModel::Accept(int p, const std::array<FudaCode, kTefudaSlots>& cards,
-                          std::uint64_t& state) const {
-    if (!usable_) return true;
+double HistoryModel::Misfit(int p, const std::array<FudaCode, kTefudaSlots>& cards) const {
+    if (!usable_) return 0;
     const unsigned hidden = hidden_[p];
+    double misfit = 0;
 
     // The hand as dealt, and the teyaku it would have shown.
     PlayerRecord& hand = scratch_.Players[0];
@@ -191,9 +192,8 @@ bool HistoryModel::Accept(int p, const std::array<FudaCode, kTefudaSlots>& cards
     scratch_.Log.Clear();
     SilentTable silent;
     TeyakuCheck(scratch_, silent);
-    if (scratch_.TeyakuFlags[0] != teyaku_[p]) return false;
+    if (scratch_.TeyakuFlags[0] != teyaku_[p]) misfit += kMisfit;
 
-    if (policyOff_[p]) return true;
     for (Decision& d : decisions_[p]) {
         Game& before = d.before;
         for (int s = 0; s < kTefudaSlots; ++s)
@@ -202,62 +202,131 @@ bool HistoryModel::Accept(int p, const std::array<FudaCode, kTefudaSlots>& cards
         const int chosen = ComTefudaChoice(before, p);
         before.ComPlan = plans;
         if (chosen == d.slot) continue;
-        if (policies_[p] == SeatPolicy::Rule) return false;
         // やさしい plays the cascade's card two times in three, else any card alike: a card
         // the cascade would not have played is 1 / (2n + 1) as likely as one it would.
-        if (SearchBelow(state, static_cast<std::uint32_t>(2 * d.held + 1)) != 0) return false;
+        misfit += policies_[p] == SeatPolicy::Easy ? std::log(2.0 * d.held + 1) : kMisfit;
     }
-    return true;
+    return misfit;
 }
 
-Game SampleDealGiven(const SeatView& view, const HistoryModel& model, std::uint64_t& state,
-                     int tries) {
-    std::array<FudaCode, kDeckSize> pool{};
-    int n = 0;
-    for (FudaSet rest = UnseenCards(view); rest; rest &= rest - 1)
-        pool[n++] = static_cast<FudaCode>(std::countr_zero(rest));
-    Game deal = view.game;
-    int used = 0;
-    for (int p = 0; p < kPlayers; ++p) {
-        const unsigned hidden = p == view.seat ? 0u : model.HiddenSlots(p);
-        const int k = std::popcount(hidden);
-        if (k == 0 || k > n - used) continue;
-        std::array<FudaCode, kTefudaSlots> cards{};
-        for (int attempt = 0;; ++attempt) {
-            // k cards drawn from the rest of the pool, in the order of the hidden slots.
-            int next = used;
-            for (int s = 0; s < kTefudaSlots; ++s) {
-                if (!((hidden >> s) & 1)) continue;
-                const int j =
-                    next + static_cast<int>(SearchBelow(state, static_cast<std::uint32_t>(n - next)));
-                std::swap(pool[next], pool[j]);
-                cards[s] = pool[next++];
-            }
-            if (model.Accept(p, cards, state)) break;
-            if (attempt + 1 == tries) {
-                // No hand fits the seat's plays: its policy is not what was assumed. The
-                // teyaku still hold; the plays are left out from here on.
-                if (!model.PolicyDropped(p)) {
-                    model.DropPolicy(p);
-                    attempt = -1;
-                    continue;
-                }
-                break;
-            }
+namespace {
+
+using Hand = std::array<FudaCode, kTefudaSlots>;
+
+// One seat's chain: `cards` holds the unseen cards, its first k the hand in the order of
+// the hidden slots `slots`.
+std::vector<Hand> ChainPool(const HistoryModel& model, int p, std::vector<FudaCode> cards,
+                            const std::vector<int>& slots, std::uint64_t& state, int steps) {
+    const int k = static_cast<int>(slots.size());
+    const int n = static_cast<int>(cards.size());
+    for (int i = 0; i < k; ++i) {
+        const int j = i + static_cast<int>(SearchBelow(state, static_cast<std::uint32_t>(n - i)));
+        std::swap(cards[i], cards[j]);
+    }
+    Hand hand{};
+    const auto handOf = [&] {
+        for (int i = 0; i < k; ++i) hand[slots[i]] = cards[i];
+        return hand;
+    };
+    double misfit = model.Misfit(p, handOf());
+    // Half the steps find the likely hands; the other half collect every fourth.
+    const int burn = steps / 2;
+    std::vector<std::pair<Hand, double>> kept;
+    kept.reserve((steps - burn) / 4 + 1);
+    for (int step = 0; step < steps; ++step) {
+        // Swap a hand card with an unseen one, or, one time in five, two hand slots.
+        const int i = static_cast<int>(SearchBelow(state, static_cast<std::uint32_t>(k)));
+        int j;
+        if (k > 1 && (n == k || SearchBelow(state, 5) == 0)) {
+            j = static_cast<int>(SearchBelow(state, static_cast<std::uint32_t>(k - 1)));
+            if (j >= i) ++j;
+        } else if (n > k) {
+            j = k + static_cast<int>(SearchBelow(state, static_cast<std::uint32_t>(n - k)));
+        } else {
+            j = i;
         }
+        std::swap(cards[i], cards[j]);
+        const double next = model.Misfit(p, handOf());
+        const double u = static_cast<double>(SearchMix(state) >> 11) * 0x1.0p-53;
+        // Annealed while finding: a wrong play costs little at first, so the chain can
+        // climb out of a hand that fits all but one play.
+        const double heat = step < burn ? 0.02 + 0.98 * step / burn : 1.0;
+        if (next <= misfit || u < std::exp((misfit - next) * heat)) {
+            misfit = next;
+        } else {
+            std::swap(cards[i], cards[j]);
+        }
+        if (step >= burn && (step - burn) % 4 == 0) kept.emplace_back(handOf(), misfit);
+    }
+    // A chain still on its way down left hands that break the history: only the best stay.
+    double best = HistoryModel::kMisfit;
+    for (const auto& [h, m] : kept) best = std::min(best, m);
+    std::vector<Hand> pool;
+    for (const auto& [h, m] : kept)
+        if (m < best + HistoryModel::kMisfit / 2) pool.push_back(h);
+    return pool;
+}
+
+}  // namespace
+
+HandSampler::HandSampler(const SeatView& view, const HistoryModel& model, std::uint64_t seed,
+                         int steps)
+    : view_(view) {
+    if (!model.Usable()) return;
+    std::vector<FudaCode> unseen;
+    for (FudaSet rest = UnseenCards(view); rest; rest &= rest - 1)
+        unseen.push_back(static_cast<FudaCode>(std::countr_zero(rest)));
+    for (int p = 0; p < kPlayers; ++p) {
+        if (p == view.seat) continue;
+        std::vector<int> slots;
         for (int s = 0; s < kTefudaSlots; ++s)
-            if ((hidden >> s) & 1) deal.Players[p].Tefuda[s] = cards[s];
-        used += k;
+            if ((model.HiddenSlots(p) >> s) & 1) slots.push_back(s);
+        if (slots.empty() || slots.size() > unseen.size()) continue;
+        pools_[p] = ChainPool(model, p, unseen, slots, seed, steps);
     }
-    for (int i = n - 1; i > used; --i) {
-        const int j = used + static_cast<int>(SearchBelow(state, static_cast<std::uint32_t>(i - used + 1)));
-        std::swap(pool[i], pool[j]);
+}
+
+Game HandSampler::Deal(std::uint64_t& state) const {
+    std::array<FudaCode, kDeckSize> rest{};
+    int n = 0;
+    FudaSet free = UnseenCards(view_);
+    Game deal = view_.game;
+    // The seats' pools were drawn apart: hands that share a card are drawn again. Past the
+    // last try a seat's slots stay hidden and are filled uniformly below.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        FudaSet left = free;
+        Game tried = view_.game;
+        bool apart = true;
+        for (int p = 0; p < kPlayers && apart; ++p) {
+            const auto& pool = pools_[p];
+            if (pool.empty()) continue;
+            const Hand& hand = pool[SearchBelow(state, static_cast<std::uint32_t>(pool.size()))];
+            FudaSet used = 0;
+            for (int s = 0; s < kTefudaSlots; ++s)
+                if (tried.Players[p].Tefuda[s] == kHiddenFuda) used |= FudaBit(hand[s]);
+            apart = (used & left) == used;
+            if (!apart) break;
+            for (int s = 0; s < kTefudaSlots; ++s)
+                if (tried.Players[p].Tefuda[s] == kHiddenFuda) tried.Players[p].Tefuda[s] = hand[s];
+            left &= ~used;
+        }
+        if (apart) {
+            deal = std::move(tried);
+            free = left;
+            break;
+        }
     }
-    for (int p = 0; p < kPlayers; ++p)
-        for (FudaCode& card : deal.Players[p].Tefuda)
-            if (card == kHiddenFuda) card = used < n ? pool[used++] : kNoFuda;
+    for (FudaSet f = free; f; f &= f - 1) rest[n++] = static_cast<FudaCode>(std::countr_zero(f));
+    for (int i = n - 1; i > 0; --i) {
+        const int j = static_cast<int>(SearchBelow(state, static_cast<std::uint32_t>(i + 1)));
+        std::swap(rest[i], rest[j]);
+    }
+    int next = 0;
+    for (PlayerRecord& rec : deal.Players)
+        for (FudaCode& card : rec.Tefuda)
+            if (card == kHiddenFuda) card = next < n ? rest[next++] : kNoFuda;
     for (FudaCode& card : deal.YamafudaCode)
-        if (card == kHiddenFuda) card = used < n ? pool[used++] : kNoFuda;
+        if (card == kHiddenFuda) card = next < n ? rest[next++] : kNoFuda;
     return deal;
 }
 

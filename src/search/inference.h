@@ -16,8 +16,8 @@ enum class SeatPolicy : std::uint8_t { Unknown, Rule, Easy };
 using SeatPolicies = std::array<SeatPolicy, kPlayers>;
 
 // What the month's history says about the cards a seat cannot see. Built once per decision
-// from the view alone; then asked of each sampled deal how likely the history would have
-// been with those cards, as a yes or no drawn with that chance.
+// from the view alone; then asked of a seat's hand, as a sample would deal it, how far it
+// is from what the table saw:
 //   - Teyaku: every hand, dealt as the sample would have it, shows exactly the teyaku its
 //     seat showed (none for a seat that showed none).
 //   - Policies: a seat that plays by the cascade would have played each of its logged hand
@@ -32,15 +32,12 @@ class HistoryModel {
     // The cards of seat `p` a sample must fill: its hidden hand slots, bit s for slot s.
     unsigned HiddenSlots(int p) const { return hidden_[p]; }
 
-    // Whether seat p's hidden slots holding `cards` (by slot; others ignored) fit the
-    // history; `state` draws the chance for a seat whose plays are random.
-    bool Accept(int p, const std::array<FudaCode, kTefudaSlots>& cards,
-                std::uint64_t& state) const;
-
-    // When no drawn hand fits a seat's plays, its policy is not the one assumed: from then
-    // on only the teyaku are asked of it.
-    void DropPolicy(int p) const { policyOff_[p] = true; }
-    bool PolicyDropped(int p) const { return policyOff_[p]; }
+    // How unlikely the history makes seat p's hidden slots holding `cards` (by slot; others
+    // ignored), as minus the log of its weight: 0 when the hand fits everything; each
+    // wrong teyaku or play the cascade would not have made adds kMisfit, a stray play of
+    // a やさしい seat the log of how much rarer it is than the cascade's card.
+    double Misfit(int p, const std::array<FudaCode, kTefudaSlots>& cards) const;
+    static constexpr double kMisfit = 50;
 
   private:
     struct Decision {
@@ -57,14 +54,26 @@ class HistoryModel {
     std::array<std::array<bool, kTeyakuKinds>, kPlayers> teyaku_{};
     // Asking fills in the hidden slots and restores the plans; nothing else changes.
     mutable std::array<std::vector<Decision>, kPlayers> decisions_;
-    mutable std::array<bool, kPlayers> policyOff_{};
     mutable Game scratch_;  // teyaku detection on one hand
 };
 
-// A deal consistent with the view in which each hidden hand is drawn, seat by seat, in
-// proportion to how likely the history makes it (up to `tries` draws a seat; past that the
-// last draw stands). The pile gets the rest in uniform order.
-Game SampleDealGiven(const SeatView& view, const HistoryModel& model, std::uint64_t& state,
-                     int tries = 200);
+// Deals drawn as the history makes them likely. Seat by seat (a seat's plays depend only on
+// its own hand and the table), a Markov chain over its hidden cards (swap one for an
+// unseen card, or two slots, kept by the Metropolis rule on the weight above) collects a
+// pool of likely hands, once per decision; a deal then takes one hand from each pool, the
+// pools' hands disjoint, and the pile gets the rest in uniform order. A seat no hand fits
+// (its plays are not the assumed policy's) gets the hands that fit best.
+class HandSampler {
+  public:
+    HandSampler(const SeatView& view, const HistoryModel& model, std::uint64_t seed,
+                int steps = 400);
+    Game Deal(std::uint64_t& state) const;
+    // The hands collected for seat p (each by slot), for tests.
+    const std::vector<std::array<FudaCode, kTefudaSlots>>& Pool(int p) const { return pools_[p]; }
+
+  private:
+    const SeatView& view_;
+    std::array<std::vector<std::array<FudaCode, kTefudaSlots>>, kPlayers> pools_;
+};
 
 }  // namespace hana

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "search/search_random.h"
 
@@ -79,14 +80,19 @@ SearchResult Search(const SeatView& view, const SeatDecision& decision,
     int liveCount = k;
     std::uint64_t seeds = params.seed;
     const int standing = StandingWeight(view.game.TukiNo, params.standingWeight);
-    const HistoryModel model(view, params.inference ? params.policies : SeatPolicies{});
+    std::optional<HistoryModel> model;
+    std::optional<HandSampler> sampler;
+    if (params.inference) {
+        model.emplace(view, params.policies);
+        sampler.emplace(view, *model, SearchMix(seeds));
+    }
 
     int n = 0;
     while (n < params.maxDeals && liveCount > 1) {
         std::uint64_t dealState = SearchMix(seeds);
         const std::uint64_t drawSeed = SearchMix(seeds);
-        const Game deal = params.inference ? SampleDealGiven(view, model, dealState)
-                                           : SampleDeal(view, dealState);
+        const Game deal =
+            sampler ? sampler->Deal(dealState) : SampleDeal(view, dealState);
         for (int c = 0; c < k; ++c) {
             if (!alive[c]) continue;
             const int v = PlayoutValue(

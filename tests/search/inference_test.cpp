@@ -86,10 +86,11 @@ TEST(Inference, SamplesFitTheHistoryAndCarryItsInformation) {
         for (int p : {1, 2}) {
             std::array<FudaCode, kTefudaSlots> truth{};
             for (int s = 0; s < kTefudaSlots; ++s) truth[s] = game.Players[p].Tefuda[s];
-            EXPECT_TRUE(model.Accept(p, truth, state)) << seed << " seat " << p;
+            EXPECT_EQ(model.Misfit(p, truth), 0) << seed << " seat " << p;
         }
+        const HandSampler sampler(view, model, seed);
         for (int i = 0; i < 100; ++i) {
-            const Game given = SampleDealGiven(view, model, state);
+            const Game given = sampler.Deal(state);
             const Game plain = SampleDeal(view, state);
             ASSERT_EQ(CardPlaces(given), "");
             for (int p : {1, 2}) {
@@ -123,7 +124,7 @@ TEST(Inference, ResumedMonthFallsBackToTheView) {
     const HistoryModel model(view, kAllRule);
     EXPECT_FALSE(model.Usable());
     std::uint64_t state = 9;
-    const Game given = SampleDealGiven(view, model, state);
+    const Game given = HandSampler(view, model, 9).Deal(state);
     EXPECT_EQ(CardPlaces(given), "");
 }
 
