@@ -13,9 +13,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A candidate is dropped when the leader beats it on the shared deals by more than this
-// many standard errors of the paired difference.
-constexpr double kDropZ = 2.5;
 // Candidates whose results differ by less than this (in the score's unit, a twelfth of a
 // kan) with that confidence count as equal, and the search stops among them.
 constexpr double kEqualMargin = 0.5;
@@ -25,7 +22,7 @@ struct Paired {
     double halfWidth = 0;
 };
 
-Paired PairedDiff(const std::vector<int>& a, const std::vector<int>& b, int n) {
+Paired PairedDiff(const std::vector<int>& a, const std::vector<int>& b, int n, double z) {
     double sum = 0;
     double sq = 0;
     for (int i = 0; i < n; ++i) {
@@ -35,7 +32,7 @@ Paired PairedDiff(const std::vector<int>& a, const std::vector<int>& b, int n) {
     }
     const double mean = sum / n;
     const double var = n > 1 ? std::max(0.0, (sq - n * mean * mean) / (n - 1)) : 0.0;
-    return {mean, kDropZ * std::sqrt(var / n)};
+    return {mean, z * std::sqrt(var / n)};
 }
 
 }  // namespace
@@ -113,7 +110,7 @@ SearchResult Search(const SeatView& view, const SeatDecision& decision,
         bool allEqual = true;
         for (int c = 0; c < k; ++c) {
             if (!alive[c] || c == best) continue;
-            const Paired d = PairedDiff(values[best], values[c], n);
+            const Paired d = PairedDiff(values[best], values[c], n, params.dropZ);
             if (d.mean - d.halfWidth > 0) {
                 alive[c] = false;
                 --liveCount;

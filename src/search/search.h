@@ -19,6 +19,9 @@ struct SearchParams {
     double seconds = 0.2;
     // Deals played by every candidate before any is dropped.
     int minDeals = 24;
+    // A candidate is dropped when the leader beats it on the shared deals by more than this
+    // many standard errors of the paired difference.
+    double dropZ = 2.5;
     // Set from outside to stop at once with the best so far (the program is ending).
     const std::atomic<bool>* cancel = nullptr;
     // How the other seats are known to choose; unknown seats are held only to the teyaku.

@@ -103,6 +103,8 @@ struct Options {
     bool inference = SearchParams{}.inference;
     Lookahead lookahead = SearchParams{}.lookahead;
     int standing = SearchParams{}.standingWeight;
+    int minDeals = SearchParams{}.minDeals;
+    double dropZ = SearchParams{}.dropZ;
     // Every duplicate game's line goes here too, for pairing two runs deal by deal.
     std::FILE* gamesOut = nullptr;
 };
@@ -145,6 +147,8 @@ Player MakePlayer(Level level, const Options& options, std::uint64_t seed, Times
             params.inference = options.inference;
             params.lookahead = options.lookahead;
             params.standingWeight = options.standing;
+            params.minDeals = options.minDeals;
+            params.dropZ = options.dropZ;
             auto strong = std::make_unique<StrongDecider>(params);
             strong->SetPolicies(policies);
             if (times) {
@@ -203,6 +207,10 @@ int Levels(const std::array<Level, kPlayers>& levels, const Options& options) {
         for (int p = 0; p < kPlayers; ++p) {
             result[p].Add(scores[p] / 12.0);
             first[p].Add(FirstShare(scores, p));
+        }
+        if (options.gamesOut) {
+            std::fprintf(options.gamesOut, "game %ld %d %d %d %.3f\n", g, scores[0], scores[1],
+                         scores[2], FirstShare(scores, 0));
         }
     }
     std::printf("seed %llu, games %ld..%ld, levels %s,%s,%s, %s\n",
@@ -350,6 +358,10 @@ int MatchMain(int argc, char** argv) {
             options.inference = true;
         } else if (!std::strcmp(arg, "--lookahead") && hasValue) {
             options.lookahead.decisions = std::atoi(argv[++i]);
+        } else if (!std::strcmp(arg, "--min-deals") && hasValue) {
+            options.minDeals = std::atoi(argv[++i]);
+        } else if (!std::strcmp(arg, "--drop-z") && hasValue) {
+            options.dropZ = std::atof(argv[++i]);
         } else if (!std::strcmp(arg, "--inner") && hasValue) {
             options.lookahead.deals = std::atoi(argv[++i]);
         } else if (!std::strcmp(arg, "--standing") && hasValue) {

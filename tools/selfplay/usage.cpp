@@ -33,10 +33,15 @@ constexpr const char* kUsage =
     "  --clock         a strong seat thinks for the window's time instead of a budget\n"
     "  --inference     a strong seat samples the hidden cards as the month's history makes\n"
     "                  them likely (off by default)\n"
-    "  --lookahead     a strong seat looks ahead at its own later choices in a playout\n"
-    "                  (off by default)\n"
+    "  --lookahead N   a strong seat looks ahead at its next N own hand cards (and every\n"
+    "                  sage answer) inside each playout (default 0: the cascade plays them)\n"
+    "  --inner D       with --lookahead, each such choice judged on D deals sampled afresh\n"
+    "                  from what the seat sees then (default 0: on the playout's own deal)\n"
+    "  --min-deals N   deals every candidate is played on before any is dropped\n"
+    "  --drop-z Z      standard errors behind the leader that drop a candidate\n"
     "  --standing W    what first place is worth in the last months, in points (default 60;\n"
     "                  0 counts kan alone)\n"
+    "  --games-out F   write every game to F, one line each, for tools/selfplay/paired.py\n"
     "  --help, -h      this text\n";
 
 }  // namespace
