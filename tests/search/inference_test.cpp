@@ -109,6 +109,10 @@ TEST(Inference, SamplesFitTheHistoryAndCarryItsInformation) {
                 SilentTable table;
                 TeyakuCheck(dealt, table);
                 EXPECT_EQ(dealt.TeyakuFlags[p], game.TeyakuFlags[p]) << seed << " seat " << p;
+                // Every play the cascade made it would make again from the sampled hand.
+                std::array<FudaCode, kTefudaSlots> hand{};
+                for (int s = 0; s < kTefudaSlots; ++s) hand[s] = given.Players[p].Tefuda[s];
+                EXPECT_EQ(model.Misfit(p, hand), 0) << seed << " seat " << p;
             }
         }
     }
