@@ -27,9 +27,7 @@ struct SearchParams {
     // How the other seats are known to choose; unknown seats are held only to the teyaku.
     SeatPolicies policies{};
     // Sample the hidden cards as the month's history makes them likely (off: uniformly).
-    // Off by default: measured so far it gains nothing the match can tell from chance and
-    // makes the slowest decisions slower.
-    bool inference = false;
+    bool inference = true;
     // How the seat's own later choices in a playout are made (default: by the cascade).
     Lookahead lookahead{};
     // In the last months a playout also counts first place at the game's end, worth this

@@ -8,8 +8,9 @@
 // with normal in that same seat, every other seat normal, the seat rotated over the three
 // positions; "--match strong" measures easy on the same deals too. A strong seat searches
 // a fixed number of deals per decision (--budget, default 300) unless --clock gives it the
-// window's time limit. --inference, --lookahead (off by default) and --standing W (0: kan
-// alone) switch the strong seat's parts, for measuring what each gains.
+// window's time limit. --no-inference, --lookahead N [--inner D] (off by default) and
+// --standing W (0: kan alone) switch the strong seat's parts, for measuring what each
+// gains; --games-out F writes every game for pairing two runs (tools/selfplay/paired.py).
 #include "selfplay/match.h"
 
 #include <algorithm>
@@ -356,6 +357,8 @@ int MatchMain(int argc, char** argv) {
             options.clock = true;
         } else if (!std::strcmp(arg, "--inference")) {
             options.inference = true;
+        } else if (!std::strcmp(arg, "--no-inference")) {
+            options.inference = false;
         } else if (!std::strcmp(arg, "--lookahead") && hasValue) {
             options.lookahead.decisions = std::atoi(argv[++i]);
         } else if (!std::strcmp(arg, "--min-deals") && hasValue) {
