@@ -28,7 +28,9 @@ struct SearchParams {
     SeatPolicies policies{};
     // Sample the hidden cards as the month's history makes them likely (off: uniformly).
     bool inference = true;
-    // How the seat's own later choices in a playout are made (default: by the cascade).
+    // How the seat's own later choices in a playout are made. Off by default (the cascade
+    // makes them): looking ahead at the next card on the playout's deal gained a few kan
+    // at equal deals, within chance, at three times the cost.
     Lookahead lookahead{};
     // In the last months a playout also counts first place at the game's end, worth this
     // much in the score's unit (12 to the kan); 0 counts kan alone.
