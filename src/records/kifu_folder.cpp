@@ -10,6 +10,7 @@ namespace hana {
 namespace {
 
 const QString kSuffix = QStringLiteral(".kifu");
+const QString kCacheSuffix = QStringLiteral(".look");
 
 QStringList RecordNames(const QDir& dir) {
     // Newest first: the names begin with the start time.
@@ -62,7 +63,11 @@ std::vector<KifuEntry> KifuList(const std::string& folder) {
 void KifuPrune(const std::string& folder, int kept) {
     const QDir dir(QUtf8(folder));
     const QStringList names = RecordNames(dir);
-    for (qsizetype i = kept; i < names.size(); ++i) QFile::remove(dir.filePath(names[i]));
+    for (qsizetype i = kept; i < names.size(); ++i) KifuDelete(dir.filePath(names[i]).toStdString());
+    for (const QString& cache : dir.entryList({QStringLiteral("*") + kCacheSuffix}, QDir::Files)) {
+        const QString record = cache.chopped(kCacheSuffix.size()) + kSuffix;
+        if (!dir.exists(record)) QFile::remove(dir.filePath(cache));
+    }
 }
 
 bool KifuTruncate(const std::string& path, std::size_t steps) {
@@ -78,8 +83,18 @@ bool KifuTruncate(const std::string& path, std::size_t steps) {
     return file.resize(at);
 }
 
+std::string KifuCachePath(const std::string& kifuPath) {
+    std::string path = kifuPath;
+    const std::string suffix = ".kifu";
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+        path.resize(path.size() - suffix.size());
+    return path + ".look";
+}
+
 bool KifuDelete(const std::string& path) {
-    return QFile::remove(QUtf8(path));
+    if (!QFile::remove(QUtf8(path))) return false;
+    QFile::remove(QUtf8(KifuCachePath(path)));
+    return true;
 }
 
 }  // namespace hana

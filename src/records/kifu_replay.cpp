@@ -187,7 +187,10 @@ class Replayer {
 
     void Frame(std::string caption) {
         if (!keep_) return;
-        result.frames.push_back(KifuFrame{game, month_, move_, step_, std::move(caption)});
+        const int human = !result.months.empty() && result.months.back().started
+                              ? static_cast<int>(result.months.back().human.size())
+                              : 0;
+        result.frames.push_back(KifuFrame{game, month_, move_, step_, std::move(caption), human});
     }
 
     void DealSeen() {
@@ -354,6 +357,7 @@ int ReplayTable::OyaKimeShow() {
 }
 
 int ReplayTable::BafudaChoiceWait(int s1, int s2) {
+    r_.Frame("choice");
     const KifuStep& s = r_.Take(KifuKind::Take, 0);
     if (s.value != s1 && s.value != s2) r_.Bad("the field card taken is not one of the two");
     if (r_.game.BafudaCode[s.value] != s.card) r_.Bad("the field card taken differs");
@@ -361,6 +365,7 @@ int ReplayTable::BafudaChoiceWait(int s1, int s2) {
 }
 
 bool ReplayTable::SageAsk(const std::string&) {
+    r_.Frame("choice");
     return r_.Take(KifuKind::Sage, 0).value != 0;
 }
 

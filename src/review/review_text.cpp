@@ -5,27 +5,30 @@
 
 #include "core/fuda_name.h"
 #include "core/kan_text.h"
+#include "lang/tr.h"
 
 namespace hana {
 
 std::string ChoiceText(const HumanChoice& c) {
+    // The card names are a table's literals, each ending in a terminating zero.
+    const std::string card = Tr("Card", FudaName(c.card).data());
     switch (c.kind) {
         case HumanChoice::Play:
-            return std::string(FudaName(c.card)) + "を出す";
+            return Arg(Tr("Review", "%1を出す"), {card});
         case HumanChoice::Take:
-            return std::string(FudaName(c.card)) + "を取る";
+            return Arg(Tr("Review", "%1を取る"), {card});
         case HumanChoice::Sage:
-            return c.value != 0 ? "下げる" : "止める";
+            return c.value != 0 ? Tr("Review", "下げる") : Tr("Review", "止める");
         case HumanChoice::Stop:
             break;
     }
-    return "下げを取り消す";
+    return Tr("Review", "下げを取り消す");
 }
 
 std::string LineText(const std::vector<HumanChoice>& line) {
     std::string out;
     for (const HumanChoice& c : line) {
-        if (!out.empty()) out += "、";
+        if (!out.empty()) out += Tr("Review", "、");
         out += ChoiceText(c);
     }
     return out;
@@ -62,8 +65,8 @@ std::string ReviewText(const Kifu& kifu, const KifuReplayResult& replay,
     for (const CostlyDecision& d : worst) {
         char cost[32];
         std::snprintf(cost, sizeof cost, "%.1f", d.cost);
-        out << "  " << d.month << "月 " << d.cycle + 1 << "枚目  " << GradeName(d.grade) << "  "
-            << FudaName(d.played) << " (better " << FudaName(d.best) << ", about " << cost
+        out << "  " << d.month << "月 " << d.cycle + 1 << "巡目  " << GradeName(d.grade) << "  "
+            << ChoiceText(d.played) << " (better " << ChoiceText(d.best) << ", about " << cost
             << " ten)\n";
     }
     const auto scores = kifu.LastScores();
