@@ -179,6 +179,86 @@ ctx("TeyakuKoukai", {"手役": "Teyaku", "合計": "Total", "ヘルプ": "Help",
                      "手役の合計、%1": "Teyaku total, %1"})
 ctx("VerInfo", {"バージョン情報": "About Sumoraki", "すもらき for Win   Ver1.0": "Sumoraki   Ver1.0"})
 
+# --- look-back texts ---
+ctx("Kifu", {
+    "「%1」の数値がありません": "no number \u201c%1\u201d", "「%1」が範囲外です": "\u201c%1\u201d out of range",
+    "「%1」の真偽値がありません": "no yes/no \u201c%1\u201d",
+    "「%1」が%2個の並びではありません": "\u201c%1\u201d is not a list of %2",
+    "「%1」に範囲外の値があります": "\u201c%1\u201d holds a value out of range",
+    "知らない強さです": "an unknown level", "ゲームの記録ではありません": "not a game record",
+    "形式の版 %1 は知りません": "format version %1 is not known",
+    "開始時刻が長すぎます": "a start time too long", "名前が三つありません": "no three names",
+    "文字でない名前があります": "a name that is not text", "名前が長すぎます": "a name too long",
+    "知らない手順「%1」があります": "an unknown step \u201c%1\u201d",
+    "範囲 [0, 1) の外の乱数があります": "a draw outside [0, 1)",
+    "乱数の並びが長すぎます": "a fill too long", "乱数の並びに範囲外の値があります": "a fill draw out of range",
+    "手札が三つありません": "no three hands", "強さが二つありません": "no two levels",
+    "JSON ではありません": "not JSON", "大きすぎます": "too large", "行が長すぎます": "a line too long",
+    "手順が多すぎます": "too many steps", "空です": "empty", "%1行目：%2": "line %1: %2",
+    "開けません": "cannot be opened",
+    "乱数": "a draw of chance", "配り": "a deal", "親決めの札": "the dealer card", "手札": "a hand card",
+    "場札の選択": "a field choice", "下げの答え": "a sage answer", "下げの取消": "a sage cancel",
+    "月の終わり": "a month's end", "ゲームの終わり": "the game's end", "終了": "a close", "再開": "a resume",
+    "%1のはずが%2です": "expected %1, found %2",
+    "席%1の%2があります（決めるのは席%3）": "%2 of seat %1 where seat %3 is to decide",
+    "配りがルールの配りと違います": "the deal differs from the one the rules dealt",
+    "月の結果がルールの精算と違います": "the month's result differs from the rules' settlement",
+    "ゲームの結果がルールの結果と違います": "the game's result differs from the rules'",
+    "札を待っていないところに手があります": "a move where the table is not waiting for a card",
+    "下げていないのに下げの取消があります": "a sage cancel without a sage",
+    "手札のその場所は空です": "the hand slot is empty", "手札の札が違います": "the hand card differs",
+    "ゲームの終わりの後に手順があります": "steps after the game's end",
+    "大きさの違う切り混ぜがあります": "a shuffle of another size",
+    "取った場札が二枚のどちらでもありません": "the field card taken is not one of the two",
+    "取った場札が違います": "the field card taken differs",
+    "%1月 %2手目：%3": "Month %1, move %2: %3",
+})
+ctx("KifuResumeOffer", {
+    "ゲームの再開": "Resume game",
+    "前回のゲームは途中で終わっています。\n最後の手番から続けますか？":
+        "The last game ended before its end.\nGo on from your last turn?",
+})
+ctx("Review", {
+    "疑問手": "Dubious", "悪手": "Mistake", "%1を出す": "play %1", "%1を取る": "take %1",
+    "下げる": "sage", "止める": "stop", "下げを取り消す": "cancel the sage", "、": ", ",
+})
+ctx("hana::KifuWindow", {
+    "振り返り(&V)...": "Look &back...", "振り返り": "Look back",
+    "やさしい": "Easy", "強い": "Strong", "ふつう": "Normal",
+    "配り": "Deal", "、": ", ", "（場に置く）": " (laid on the field)", "で%1を取る": ", taking %1",
+    "%1：%2を出す": "%1 plays %2", "%1：山から%2": "%1 turns %2 from the pile",
+    "同じ月の四枚は親のもの": "Four cards of one month go to the dealer",
+    "%1：手役を見せる": "%1 shows teyaku", "%1：出来役": "%1 makes a dekiyaku", "%1：下げ": "%1 declares sage",
+    "月の終わり": "End of the month", "月の結果": "Month result",
+    "%1：取る場札を選ぶ": "%1 chooses the field card to take", "%1：下げるかを答える": "%1 answers: sage or stop",
+    "%1の番": "%1 to play", "（親）": " (dealer)", "場": "Field", "山（上から）": "Pile (top first)",
+    "記録したゲーム": "Recorded games", "削除(&D)": "&Delete", "閉じる": "Close",
+    "|◀ 最初 (Home)": "|◀ First (Home)", "◀ 戻る (←)": "◀ Back (←)", "進む (→) ▶": "Forward (→) ▶",
+    "最後 (End) ▶|": "Last (End) ▶|", "実際の手(&P)": "&Played", "最善の手(&W)": "Best &way",
+    "この月の最善(&B)": "&Best of this month", "悪手を調べる(&A)": "Find &mistakes", "中止": "Stop",
+    "読めない記録：%1（%2）": "Unreadable record: %1 (%2)", "%1  %2 / %3 / %4  %5": "%1  %2 / %3 / %4  %5",
+    "（途中）": " (unfinished)", "この記録は読めません：%1": "This record cannot be read: %1",
+    "この記録はルールに合いません：%1": "This record breaks the rules: %1", "最善：%1": "Best: %1",
+    "%1：%2 → より良い手 %3（損 約%4貫）": "%1: %2 → better %3 (about %4 kan lost)",
+    "最善の手": "Best way", "%1月  %2 / %3    %4": "Month %1  %2 / %3    %4", "%1：%2": "%1: %2",
+    "この月はまだ終わっていません。": "This month has not ended yet.",
+    "%1月の最善：%2（実際は %3）": "Best of month %1: %2 (played: %3)",
+    "相手が「強い」ため、相手の応手はふつうの打ち方で見積もっています。この答えは目安です。":
+        "The opponents are Strong: their replies are modelled by the Normal player, so this "
+        "answer is an estimate.",
+    "最善の手順：%1": "Best line: %1", "実際の手順：%1": "Played line: %1",
+    "「最善の手」を選ぶと、この手順を盤面で一手ずつたどれます。":
+        "Choose \u201cBest way\u201d to step through this line on the table.",
+    "中止しました。": "Stopped.",
+    "疑問手は %1 以上、悪手は %2 以上の損（強い探索の見積もり）。大きい順：":
+        "Dubious: %1 or more lost; mistake: %2 or more (the strong search's estimate). Costliest first:",
+    "目立つ損はありません。": "No costly decisions.",
+    "%1月 %2巡目  %3  %4 → より良い手 %5（損 約%6貫）":
+        "Month %1, turn %2  %3  %4 → better %5 (about %6 kan lost)",
+    "月ごと：": "By month:", "%1月  %2 手  損 約%3貫": "Month %1  %2 marked  about %3 kan lost",
+    "注意": "Caution", "この記録を削除しますか？": "Delete this record?",
+})
+
 YAKU = {
     "五光": ("Goko", "all five lights"),
     "四光": ("Shiko", "the four lights other than the rain man"),

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "lang/tr.h"
+
 namespace hana {
 
 namespace {
@@ -37,7 +39,7 @@ KifuReadResult KifuReadFile(const std::string& path) {
     KifuReadResult result;
     QFile file(QUtf8(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = "cannot be opened";
+        result.error = Tr("Kifu", "開けません");
         return result;
     }
     // One byte past the bound tells a file too large from one just at it.

@@ -39,20 +39,16 @@ constexpr int kSmallH = 32;
 const QColor kBetterColour(Qt::red);
 const QColor kLineColour(0, 90, 255);
 
-QString T(const char* source) {
-    return QCoreApplication::translate("KifuWindow", source);
-}
-
 QString LevelName(ComLevel level) {
     switch (level) {
         case ComLevel::Easy:
-            return T("やさしい");
+            return KifuWindow::tr("やさしい");
         case ComLevel::Strong:
-            return T("強い");
+            return KifuWindow::tr("強い");
         case ComLevel::Normal:
             break;
     }
-    return T("ふつう");
+    return KifuWindow::tr("ふつう");
 }
 
 QString Kan(int ten) {
@@ -68,45 +64,45 @@ QString PlayerName(const std::string& name) {
 // What the newest entry of the month's log says happened, in the table's words.
 QString LogCaption(const Game& game) {
     const auto entries = game.Log.Entries();
-    if (entries.empty()) return T("配り");
+    if (entries.empty()) return KifuWindow::tr("配り");
     const MonthLogEntry& e = entries.back();
     const QString who = e.seat >= 0 && e.seat < kPlayers ? PlayerName(game.PlayerNames[e.seat]) : QString();
     QString taken;
     for (int c = 0; c < kDeckSize; ++c) {
         if (e.cards & (FudaSet{1} << c)) {
-            if (!taken.isEmpty()) taken += T("、");
+            if (!taken.isEmpty()) taken += KifuWindow::tr("、");
             taken += CardName(c);
         }
     }
-    const QString takes = taken.isEmpty() ? T("（場に置く）") : T("で%1を取る").arg(taken);
+    const QString takes = taken.isEmpty() ? KifuWindow::tr("（場に置く）") : KifuWindow::tr("で%1を取る").arg(taken);
     switch (e.kind) {
         case MonthLogKind::TefudaPlay:
-            return T("%1：%2を出す").arg(who, CardName(e.card)) + takes;
+            return KifuWindow::tr("%1：%2を出す").arg(who, CardName(e.card)) + takes;
         case MonthLogKind::YamafudaTurn:
-            return T("%1：山から%2").arg(who, CardName(e.card)) + takes;
+            return KifuWindow::tr("%1：山から%2").arg(who, CardName(e.card)) + takes;
         case MonthLogKind::DealerFour:
-            return T("同じ月の四枚は親のもの");
+            return KifuWindow::tr("同じ月の四枚は親のもの");
         case MonthLogKind::TeyakuShow:
-            return T("%1：手役を見せる").arg(who);
+            return KifuWindow::tr("%1：手役を見せる").arg(who);
         case MonthLogKind::DekiyakuMade:
-            return T("%1：出来役").arg(who);
+            return KifuWindow::tr("%1：出来役").arg(who);
         case MonthLogKind::SageDeclare:
-            return T("%1：下げ").arg(who);
+            return KifuWindow::tr("%1：下げ").arg(who);
         case MonthLogKind::MonthEnd:
-            return T("月の終わり");
+            return KifuWindow::tr("月の終わり");
     }
     return {};
 }
 
 // A frame's own words: a question to the human, the month's result, or the log's newest.
 QString FrameCaption(const KifuFrame& f) {
-    if (f.caption == "month end") return T("月の結果");
+    if (f.caption == "month end") return KifuWindow::tr("月の結果");
     if (f.caption == "choice") {
         const QString who = PlayerName(f.game.PlayerNames[0]);
-        return f.game.GameState == kStateChooseField ? T("%1：取る場札を選ぶ").arg(who)
-                                                     : T("%1：下げるかを答える").arg(who);
+        return f.game.GameState == kStateChooseField ? KifuWindow::tr("%1：取る場札を選ぶ").arg(who)
+                                                     : KifuWindow::tr("%1：下げるかを答える").arg(who);
     }
-    if (f.caption == "start") return T("%1の番").arg(PlayerName(f.game.PlayerNames[0]));
+    if (f.caption == "start") return KifuWindow::tr("%1の番").arg(PlayerName(f.game.PlayerNames[0]));
     return LogCaption(f.game);
 }
 
@@ -162,7 +158,7 @@ void KifuTableView::paintEvent(QPaintEvent*) {
         const Rgb c = PlayerColor(player);
         p.setPen(QColor(c.r, c.g, c.b));
         p.drawText(x, y, PlayerName(g.PlayerNames[player]) +
-                             (g.OyaPlayer == player ? T("（親）") : QString()));
+                             (g.OyaPlayer == player ? KifuWindow::tr("（親）") : QString()));
         p.setPen(Qt::black);
     };
     // The computer hands, face up.
@@ -172,11 +168,16 @@ void KifuTableView::paintEvent(QPaintEvent*) {
         for (int s = 0; s < kTefudaSlots; ++s)
             card(g.Players[player].Tefuda[s], x0 + s * (kCardW + 4), 20, kCardW, kCardH);
     }
-    // The captures of every player.
+    // The captures of every player, beside the longest name.
+    int left = 90;
+    for (int player = 0; player < kPlayers; ++player)
+        left = std::max(left, 22 + p.fontMetrics().horizontalAdvance(
+                                       PlayerName(g.PlayerNames[player]) +
+                                       (g.OyaPlayer == player ? KifuWindow::tr("（親）") : QString())));
     for (int player = 0; player < kPlayers; ++player) {
         const int y = 90 + player * 44;
         name(player, 10, y + 20);
-        int x = 90;
+        int x = left;
         const PlayerRecord& r = g.Players[player];
         const auto row = [&](const auto& cards) {
             for (FudaCode c : cards) {
@@ -192,10 +193,12 @@ void KifuTableView::paintEvent(QPaintEvent*) {
         row(r.ToriKasu);
     }
     // The field, and the pile from its top card on.
-    p.drawText(10, 240, T("場"));
+    const QString field = KifuWindow::tr("場");
+    p.drawText(10, 240, field);
+    const int fieldX = std::max(30, 18 + p.fontMetrics().horizontalAdvance(field));
     for (int s = 0; s < kBafudaSlots; ++s)
-        card(g.BafudaCode[s], 30 + (s % 8) * (kCardW + 4), 230 + (s / 8) * (kCardH + 6), kCardW, kCardH);
-    p.drawText(400, 240, T("山（上から）"));
+        card(g.BafudaCode[s], fieldX + (s % 8) * (kCardW + 4), 230 + (s / 8) * (kCardH + 6), kCardW, kCardH);
+    p.drawText(400, 240, KifuWindow::tr("山（上から）"));
     for (int i = 0; i < g.YamaCount && i < kYamaSlots; ++i) {
         const FudaCode c = g.YamafudaCode[g.YamaCount - 1 - i];
         card(c, 400 + (i % 11) * (kSmallW + 2), 248 + (i / 11) * (kSmallH + 4), kSmallW, kSmallH);
@@ -390,6 +393,14 @@ QString KifuWindow::Caption() const {
 
 QString KifuWindow::BestText() const {
     return notes_->toPlainText();
+}
+
+int KifuWindow::FrameOf(const CostlyDecision& d) const {
+    for (int f = 0; f + 1 < static_cast<int>(replay_.frames.size()); ++f) {
+        const KifuFrame& frame = replay_.frames[f];
+        if (frame.month == d.month && frame.human == d.index && ChoiceNext(f) && !showingBest_) return f;
+    }
+    return -1;
 }
 
 bool KifuWindow::ChoiceNext(int frame) const {

@@ -73,6 +73,8 @@ class KifuWindow final : public QDialog {
     void Analyse();
     bool Analysing() const { return worker_.joinable(); }
     const std::vector<CostlyDecision>& Decisions() const { return decisions_; }
+    // The frame a decision was made after (its mark shows there); -1 when none.
+    int FrameOf(const CostlyDecision& decision) const;
     // Steps through the month's best line instead of the play (false: back to the play);
     // false when the month shown has no best to show.
     bool ShowBestLine(bool on);
