@@ -1,5 +1,6 @@
 #include "review/review_text.h"
 
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 
@@ -10,8 +11,10 @@
 namespace hana {
 
 std::string ChoiceText(const HumanChoice& c) {
-    // The card names are a table's literals, each ending in a terminating zero.
-    const std::string card = Tr("Card", FudaName(c.card).data());
+    // The card names are a table's literals, each ending in a terminating zero; no card
+    // (a sage answer) has no name at all.
+    const std::string_view name = FudaName(c.card);
+    const std::string card = name.empty() ? std::string() : Tr("Card", name.data());
     switch (c.kind) {
         case HumanChoice::Play:
             return Arg(Tr("Review", "%1を出す"), {card});
@@ -34,14 +37,19 @@ std::string LineText(const std::vector<HumanChoice>& line) {
     return out;
 }
 
-std::vector<MonthReview> ReviewMonths(const KifuReplayResult& replay) {
+std::vector<MonthReview> ReviewMonths(const KifuReplayResult& replay,
+                                      std::vector<double>* seconds) {
     std::vector<MonthReview> out;
     for (const KifuMonth& m : replay.months) {
         if (!m.started || !m.settled) continue;
         MonthReview r;
         r.month = m.month;
         r.played = m.Played();
+        const auto start = std::chrono::steady_clock::now();
         r.best = MonthBestSearch(m.start, MonthModelOf(m));
+        if (seconds != nullptr)
+            seconds->push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         out.push_back(std::move(r));
     }
     return out;

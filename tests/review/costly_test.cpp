@@ -4,6 +4,7 @@
 
 #include "review/costly.h"
 #include "review/month_best.h"
+#include "review/review_text.h"
 #include "review_support.h"
 
 namespace hana {
@@ -83,6 +84,19 @@ TEST(CostlyTest, CancelsAndRepeats) {
     CostlyParams plain;
     plain.deals = 8;
     EXPECT_EQ(CostlyDecisions(replay, plain), CostlyDecisions(replay, plain));
+}
+
+// Every kind of choice reads as words, a sage answer (which names no card) too.
+TEST(ReviewTextTest, NamesEveryKindOfChoice) {
+    const std::pair<HumanChoice, const char*> cases[] = {
+        {{HumanChoice::Play, 0, 0}, "松に鶴を出す"},
+        {{HumanChoice::Take, 3, 2}, "松のカスを取る"},
+        {{HumanChoice::Sage, 1, kNoFuda}, "下げる"},
+        {{HumanChoice::Sage, 0, kNoFuda}, "止める"},
+        {{HumanChoice::Stop, 1, kNoFuda}, "下げを取り消す"},
+    };
+    for (const auto& [choice, text] : cases) EXPECT_EQ(ChoiceText(choice), text);
+    EXPECT_EQ(LineText({cases[0].first, cases[2].first}), "松に鶴を出す、下げる");
 }
 
 }  // namespace
