@@ -37,7 +37,8 @@ class KillResumeTest : public QObject {
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         program->setProcessEnvironment(env);
         program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program->start(root_.filePath(QStringLiteral("bin/sumoraki")), {});
+        // The driver reads the table in Japanese.
+        program->start(root_.filePath(QStringLiteral("bin/sumoraki")), {QStringLiteral("--lang"), QStringLiteral("ja")});
         return program;
     }
 
