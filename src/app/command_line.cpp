@@ -17,8 +17,6 @@ namespace hana {
 
 namespace {
 
-constexpr char kUsage[] = "使い方: sumoraki [--help] [--version] [--lang ja|en]";
-
 // Printed before any application object exists: the translation is read straight from
 // the program's embedded copy.
 std::string Say(Language language, const char* source) {
@@ -93,11 +91,16 @@ std::optional<int> CommandLineAnswer(int argc, char** argv, Language language) {
         QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("ja|en")));
     AddQtOptions(parser);
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString what = parser.errorText().isEmpty()
-                                 ? QStringLiteral("余分な引数: ") +
-                                       parser.positionalArguments().join(QLatin1Char(' '))
-                                 : parser.errorText();
-        std::fprintf(stderr, "sumoraki: %s\n%s\n", what.toLocal8Bit().constData(), kUsage);
+        const QString what =
+            parser.errorText().isEmpty()
+                ? QString::fromStdString(
+                      Say(language, QT_TRANSLATE_NOOP("CommandLine", "余分な引数: %1")))
+                      .arg(parser.positionalArguments().join(QLatin1Char(' ')))
+                : parser.errorText();
+        const std::string usage = Say(
+            language, QT_TRANSLATE_NOOP("CommandLine",
+                                        "使い方: sumoraki [--help] [--version] [--lang ja|en]"));
+        std::fprintf(stderr, "sumoraki: %s\n%s\n", what.toLocal8Bit().constData(), usage.c_str());
         return 2;
     }
     if (parser.isSet(version)) {

@@ -44,4 +44,9 @@ std::string_view FudaName(int code) {
     return kFudaNames[static_cast<std::size_t>(code)];
 }
 
+std::string FudaNameText(int code) {
+    if (code < 0 || code >= kDeckSize) return {};
+    return Tr("Card", kFudaNames[static_cast<std::size_t>(code)]);
+}
+
 }  // namespace hana

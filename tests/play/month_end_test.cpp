@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/kan_text.h"
 #include "play/special_yaku.h"
 #include "support/month_end_ports.h"
+#include "support/pseudo_english.h"
 
 namespace hana {
 
@@ -165,6 +167,49 @@ std::vector<std::string> RowNames(const MonthResultSheet& sheet) {
     std::vector<std::string> names;
     for (const MonthResultRow& row : sheet.rows) names.push_back(row.name);
     return names;
+}
+
+// In another language every text of the sheet is translated: the played-out month's
+// points, a sage beaten, and a special end's card points, which show a dash below 80.
+TEST(MonthEnd, EveryTextOfTheSheetIsTranslated) {
+    const test::PseudoEnglishScope english;
+    const std::vector<std::pair<const char*, std::function<void(MonthEndPorts&)>>> cases = {
+        {"played out", [](MonthEndPorts& m) { CaptureWholeMonth(m); }},
+        {"sage beaten",
+         [](MonthEndPorts& m) {
+             m.Capture(0, {21, 33, 37});
+             m.game.Players[0].DekiyakuFlag[3] = true;
+             m.game.Players[0].NewDekiyaku = {3, -1, -1, -1};
+             m.Capture(2, {1, 5, 9});
+             m.game.Players[2].DekiyakuFlag[4] = true;
+             m.game.SageFlag = true;
+             m.game.SagePlayer = 0;
+         }},
+        {"special end",
+         [](MonthEndPorts& m) {
+             m.Capture(2, {0, 8, 28, 44, 4, 12, 16, 20, 24, 29, 32, 1, 5, 9, 13});
+             m.Capture(0, {40, 41, 42, 2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22, 23, 26, 27});
+             m.Capture(1, {36, 17, 21, 25, 33, 37, 30, 31, 34, 35, 38, 39, 43, 45, 46, 47});
+         }},
+    };
+    for (const auto& [name, deal] : cases) {
+        MonthEndPorts m;
+        m.game.PlayerNames = {"Hanako", "Sukesaburo", "Kakunoshin"};
+        deal(m);
+        const bool sage = m.game.SageFlag;
+        MonthEnd(m.game, m.ports, sage ? 6 : 1, sage ? 0 : -1, sage ? 2 : -1);
+        const MonthResultSheet& sheet = Shown(m);
+        std::vector<std::string> texts{sheet.caption};
+        for (int p = 0; p < kPlayers; ++p) {
+            texts.insert(texts.end(), {sheet.torifudaScore[p].text, sheet.score[p].text,
+                                       sheet.progressScore[p].text});
+        }
+        for (const MonthResultRow& row : sheet.rows) {
+            texts.push_back(row.name);
+            for (const ResultCell& cell : row.amounts) texts.push_back(cell.text);
+        }
+        for (const std::string& text : texts) EXPECT_FALSE(test::HasJapanese(text)) << name << ": " << text;
+    }
 }
 
 TEST(MonthEnd, PlayedOutMonthShowsEscapeBeforeJumpIn) {
