@@ -45,7 +45,8 @@ using namespace hana;
 namespace {
 
 // Texts a fixed-size window cannot show whole: a one-line label or a button narrower than
-// its text, a wrapped label shorter than its lines. Labels of no width hold data, not text.
+// its text, a wrapped label shorter than its lines, a button under another. Labels of no
+// width hold data, not text.
 QStringList Clipped(QWidget* window) {
     QStringList clipped;
     for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -82,6 +83,16 @@ QStringList Clipped(QWidget* window) {
                            .arg(button->objectName(), button->text())
                            .arg(width)
                            .arg(button->width());
+    }
+    // A button widened for its text must not slide under its neighbour.
+    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        for (qsizetype j = i + 1; j < buttons.size(); ++j) {
+            if (buttons[i]->isHidden() || buttons[j]->isHidden()) continue;
+            if (buttons[i]->geometry().intersects(buttons[j]->geometry()))
+                clipped << QStringLiteral("\"%1\" overlaps \"%2\"")
+                               .arg(buttons[i]->text(), buttons[j]->text());
+        }
     }
     return clipped;
 }
