@@ -29,9 +29,9 @@ std::string Sentence(const Game& game, const MonthLogEntry& e) {
                        ? Arg(Tr("TurnNews", "%1は%2で%3を取った。"), {who, card, Names(e.cards)})
                        : Arg(Tr("TurnNews", "%1は%2を場に出した。"), {who, card});
         case MonthLogKind::YamafudaTurn:
-            return e.cards != 0
-                       ? Arg(Tr("TurnNews", "%1の山札は%2、%3を取った。"), {who, card, Names(e.cards)})
-                       : Arg(Tr("TurnNews", "%1の山札は%2、場に置いた。"), {who, card});
+            return e.cards != 0 ? Arg(Tr("TurnNews", "%1の山札は%2、%3を取った。"),
+                                      {who, card, Names(e.cards)})
+                                : Arg(Tr("TurnNews", "%1の山札は%2、場に置いた。"), {who, card});
         case MonthLogKind::DealerFour:
             return Arg(Tr("TurnNews", "場に同じ月の4枚、親の%1が取った。"), {who});
         case MonthLogKind::DekiyakuMade:

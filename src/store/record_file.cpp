@@ -187,8 +187,9 @@ FileResult RecordWrite(const std::string& appPath, const Game& game) {
     RecordAdd(*stats, game);
     // Never write what the next read would refuse: the old file stays whole instead.
     if (!StatsFault(*stats).empty()) {
-        return {Arg(Tr("FileError", "このゲームの成績に誤りがあったため、ファイル「%1」に記録しません"
-                                    "でした。これまでの記録はそのまま残っています。"),
+        return {Arg(Tr("FileError",
+                       "このゲームの成績に誤りがあったため、ファイル「%1」に記録しません"
+                       "でした。これまでの記録はそのまま残っています。"),
                     {kRecordFile})};
     }
     return FileReplace(path, StatsEncode(*stats));

@@ -64,9 +64,10 @@ StartUpResult RuleMissing(StartUpDialogs& dialogs, const std::string& appPath) {
 bool RuleDamagedRestart(StartUpDialogs& dialogs, const std::string& appPath) {
     const std::string path = DataFilePath(appPath, kRuleFile);
     if (!dialogs.Ask(Tr("Box", "エラー"),
-                     Arg(Tr("StartUp", "設定ファイル「%1」が壊れているため、読み込めません。\n"
-                                       "設定を初めからやり直しますか？"
-                                       "（名前をもう一度入力します）"),
+                     Arg(Tr("StartUp",
+                            "設定ファイル「%1」が壊れているため、読み込めません。\n"
+                            "設定を初めからやり直しますか？"
+                            "（名前をもう一度入力します）"),
                          {path}))) {
         return false;
     }
@@ -243,8 +244,9 @@ StartUpResult StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUp
     }
     if (!FolderWritable(place.dataFolder)) {
         dialogs.Message(Tr("Box", "エラー"),
-                        Arg(Tr("StartUp", "データを保存するフォルダ「%1」に書き込めません。\n"
-                                          "フォルダへの書き込みが許可されているか確かめてください。"),
+                        Arg(Tr("StartUp",
+                               "データを保存するフォルダ「%1」に書き込めません。\n"
+                               "フォルダへの書き込みが許可されているか確かめてください。"),
                             {place.dataFolder}),
                         BoxIcon::Stop);
         return Refused();

@@ -15,12 +15,12 @@
 
 #include "core/kan_text.h"
 #include "core/settings_port.h"
+#include "japanese_texts.h"
 #include "lang/tr.h"
 #include "play/month_end.h"
-#include "japanese_texts.h"
 #include "saved_month.h"
-#include "support/temp_folder.h"
 #include "store/record_file.h"
+#include "support/temp_folder.h"
 #include "teyaku/teyaku_settle.h"
 #include "ui/ba_hyouzi.h"
 #include "ui/com_level_control.h"
@@ -316,9 +316,9 @@ class EnglishTableTest : public QObject {
             Form1 form;
             InstanceLock lock(folder.File("lock"));
             HeardDialogs dialogs;
-            const StartUpResult result = StartUp(
-                game, form, lock, {c.width, c.height, folder.path(), folder.path(), {}, c.scale},
-                dialogs);
+            const StartUpResult result =
+                StartUp(game, form, lock,
+                        {c.width, c.height, folder.path(), folder.path(), {}, c.scale}, dialogs);
             std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
                                          std::filesystem::perm_options::add);
             QVERIFY2(!result, c.what);

@@ -30,13 +30,13 @@ inline void Check(QStringList& found, const QString& where, const QString& text,
     if (HasJapanese(rest)) found << where + QStringLiteral(": ") + text;
 }
 
-inline void CheckActions(QStringList& found, const QString& where,
-                         const QList<QAction*>& actions, const QStringList& allowed) {
+inline void CheckActions(QStringList& found, const QString& where, const QList<QAction*>& actions,
+                         const QStringList& allowed) {
     for (QAction* action : actions) {
         if (!action->isVisible() || action->isSeparator()) continue;
         const QString at = where + QStringLiteral(" > ") + action->text();
-        for (const QString& text : {action->text(), action->toolTip(), action->statusTip(),
-                                    action->whatsThis()})
+        for (const QString& text :
+             {action->text(), action->toolTip(), action->statusTip(), action->whatsThis()})
             Check(found, at, text, allowed);
         if (QMenu* menu = action->menu()) {
             Check(found, at, menu->title(), allowed);
@@ -81,7 +81,7 @@ inline QStringList JapaneseTexts(QWidget* window, const QStringList& allowed = {
 
 }  // namespace hana::test
 
-#define QVERIFY_NO_JAPANESE(window, allowed)                                         \
+#define QVERIFY_NO_JAPANESE(window, allowed)                                        \
     do {                                                                            \
         const QStringList japanese = ::hana::test::JapaneseTexts(window, allowed);  \
         QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('\n')))); \

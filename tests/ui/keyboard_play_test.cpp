@@ -17,8 +17,8 @@
 #include "core/game.h"
 #include "core/record_port.h"
 #include "core/settings_port.h"
-#include "lang/tr.h"
 #include "japanese_texts.h"
+#include "lang/tr.h"
 #include "modal.h"
 #include "play/move_preview.h"
 #include "support/steady_random.h"
@@ -499,7 +499,8 @@ class KeyboardPlayTest : public QObject {
                     : QStringList{QStringLiteral("助三郎は"), QStringLiteral("格之進は"),
                                   QStringLiteral("あなたの山札は")};
         for (const QString& words : said) QVERIFY2(news.contains(words), qPrintable(news));
-        if (english) QVERIFY_NO_JAPANESE(s.form.myTefudas[slot], QStringList{QStringLiteral("あなた")});
+        if (english)
+            QVERIFY_NO_JAPANESE(s.form.myTefudas[slot], QStringList{QStringLiteral("あなた")});
         QVERIFY(news.endsWith(QString::fromStdString(TefudaTakesText(s.game, slot))));
         // Heard once: moving the mark away and back leaves only what the card takes.
         Key(&s.form, Qt::Key_Right);
