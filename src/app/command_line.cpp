@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,17 +16,9 @@ namespace hana {
 
 namespace {
 
-// Printed before any application object exists: the translation is read straight from
-// the program's embedded copy.
+// Printed before any application object exists.
 std::string Say(Language language, const char* source) {
-    if (language == Language::English) {
-        QTranslator english;
-        if (english.load(QString::fromLatin1(kEnglishTranslation))) {
-            const QString text = english.translate("CommandLine", source);
-            if (!text.isEmpty()) return text.toStdString();
-        }
-    }
-    return source;
+    return TranslateInto(language, "CommandLine", source).toStdString();
 }
 
 bool Set(const char* name) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,8 +18,10 @@
 #include "core/settings_port.h"
 #include "japanese_texts.h"
 #include "lang/tr.h"
+#include "modal.h"
 #include "play/month_end.h"
 #include "saved_month.h"
+#include "store/config_file.h"
 #include "store/record_file.h"
 #include "support/temp_folder.h"
 #include "teyaku/teyaku_settle.h"
@@ -202,6 +205,20 @@ class EnglishTableTest : public QObject {
         QCOMPARE(form.OyaMark[1]->accessibleName(), QStringLiteral("Dealer: Sukesaburo"));
         QCOMPARE(form.PlayerName[1]->accessibleName(), QStringLiteral("Sukesaburo (dealer)"));
         QVERIFY_NO_JAPANESE(&form, kLanguageNames);
+
+        // Back to Japanese: the note that it applies at the next start is in Japanese, for
+        // whoever chose it, though the table speaks English.
+        language.items[1]->trigger();  // English, in force: kept without a word
+        QCOMPARE(ConfigRead(game.AppPath).language, Language::English);
+        QString heard;
+        test::AnswerModal([&heard](QWidget* box) {
+            heard = box->windowTitle() + QLatin1Char('|') + qobject_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        language.items[0]->trigger();
+        QCOMPARE(heard,
+                 QStringLiteral("言語|言語は次にすもらきを起動したときから切り替わります。"));
+        QCOMPARE(ConfigRead(game.AppPath).language, Language::Japanese);
     }
 
     void cardAndYakuNamesComeFromTheEnglishTables() {
