@@ -42,6 +42,9 @@ ctx("ComLevelControl", {
     "ヒント：止める（いいえ）": "Hint: stop (No)",
 })
 ctx("CommandLine", {
+    "使い方: sumoraki [--help] [--version] [--lang ja|en]":
+        "Usage: sumoraki [--help] [--version] [--lang ja|en]",
+    "余分な引数: %1": "Unexpected argument: %1",
     "使い方: sumoraki [--help] [--version] [--lang ja|en]  三人で打つ花札(八八)「すもらき」を起動します。":
         "Usage: sumoraki [--help] [--version] [--lang ja|en]  Starts Sumoraki, three-player "
         "hanafuda (Hachi-hachi).",
@@ -49,6 +52,9 @@ ctx("CommandLine", {
         "sumoraki: no display. Please start it inside a graphical session (X11 or Wayland).\n",
 })
 ctx("FileError", {
+    "このゲームの成績に誤りがあったため、ファイル「%1」に記録しませんでした。これまでの記録はそのまま残っています。":
+        "This game's results held an error, so they were not recorded in the file \u201c%1\u201d.\n"
+        "The records so far are kept as they were.",
     "データを保存するフォルダ「%1」を作成できませんでした。\nフォルダへの書き込みが許可されているか確かめてください。":
         "The folder \u201c%1\u201d for the game's data could not be created.\n"
         "Please check that writing to the folder is allowed.",
@@ -68,6 +74,7 @@ ctx("FileError", {
     "必要なファイルが見つかりません。": "A file the game needs was not found.",
 })
 ctx("Form1", {
+    "親：%1": "Dealer: %1", "%1（親）": "%1 (dealer)", "振り返り(&V)...": "Look &back...",
     "すもらき": "Sumoraki", "ゲーム(&G)": "&Game", "新規ゲーム(&N)": "&New game",
     "保存ゲーム再開(&R)": "&Resume saved game", "終了(&Q)": "&Quit", "オプション(&O)": "&Options",
     "設定(&E)": "S&ettings", "表示速度(&S)": "Display &speed", "記録室(&R)": "&Records room",
@@ -89,7 +96,7 @@ ctx("GameMenu", {
         "A game is in progress.\nChoose Yes to save this game and quit.\n"
         "Choose No to quit without saving.",
 })
-ctx("GameResult", {"このゲームの結果": "Result of this game", "記録室を見る": "Records"})
+ctx("GameResult", {"振り返る": "Look back", "このゲームの結果": "Result of this game", "記録室を見る": "Records"})
 ctx("HelpViewer", {
     "すもらき ヘルプ": "Sumoraki Help", "目次": "Contents", "◀ 戻る": "◀ Back", "進む ▶": "Forward ▶",
     "検索": "Search", "探したい言葉（例：四光）": "A word to find (e.g. Shiko)", "エラー": "Error",
@@ -116,7 +123,7 @@ ctx("Message", {
 ctx("Month", {"終了": "End", "１月": "Jan", "0月": "–", "1月": "Jan", "2月": "Feb", "3月": "Mar",
                "4月": "Apr", "5月": "May", "6月": "Jun", "7月": "Jul", "8月": "Aug", "9月": "Sep",
                "10月": "Oct", "11月": "Nov", "12月": "Dec"})
-ctx("MonthResult", {"%1、%2": "%1, %2", 
+ctx("MonthResult", {"－": "–", "%1、%2": "%1, %2", 
     "月の結果": "Month result", "取札点数": "Card points", "出来役": "Yaku",
     "今月の得点": "This month", "ここまでの合計": "Total so far", "ヘルプ": "Help",
     "次の月": "Next month", "ゲーム終了": "End game",
@@ -127,12 +134,15 @@ ctx("OyaKime", {
     "親決めの札%1": "Dealer card %1",
 })
 ctx("Player", {"助三郎": "Sukesaburo", "格之進": "Kakunoshin"})
-ctx("Preview", {"取札の点数 %1点": "Captured card points %1", "%1 あと1枚": "%1: one card to go"})
+ctx("Preview", {
+    "取る札なし（場に置く）": "Takes nothing (goes to the field)", "、": ", ",
+    "取る札：%1": "Takes: %1", "どちらかを取る：%1": "Takes one of: %1", "%1枚とも取る：%2": "Takes all %1: %2","取札の点数 %1点": "Captured card points %1", "%1 あと1枚": "%1: one card to go"})
 ctx("QtTable", {
     "、": ", ", "めくった札 %1": "Turned card %1", "%1、下に%2": "%1, under it %2",
     "出来役達成": "Dekiyaku made", "下げ": "Sage", "親": "Dealer",
 })
 ctx("RecordRoom", {
+    "振り返り": "Look back", "%1％": "%1%",
     "1着回数": "1st places", "2着回数": "2nd places", "3着回数": "3rd places", "勝率  ": "Win rate",
     "合計得点": "Total score", "1ｹﾞｰﾑの最高点": "Best game", "1ｹﾞｰﾑの最低点": "Worst game",
     "記録室": "Records room", "記録消去": "Erase records", "閉じる": "Close", "注意": "Caution",
@@ -154,9 +164,19 @@ ctx("RuleDialog", {
 ctx("Sage", {"%1 下げ": "%1 sage", "%1が「%2」を下げました": "%1 made \u201c%2\u201d and declared sage",
              "「%1」ができました。\n下げますか？": "You made \u201c%1\u201d.\nDeclare sage and play on?"})
 ctx("Score", {"%1貫 %2点": "%1 kan %2 pt", "%1貫": "%1 kan", "%1： %2": "%1: %2", "%1点": "%1 pt"})
-ctx("Sokudo", {"表示速度の設定": "Display speed", "表示速度": "Display speed", "速": "Fast",
+ctx("Sokudo", {"左が速く、右が遅い（百分の一秒）":
+               "Fast on the left, slow on the right (hundredths of a second)", "表示速度の設定": "Display speed", "表示速度": "Display speed", "速": "Fast",
                "遅": "Slow", "キャンセル": "Cancel"})
 ctx("StartUp", {
+    "設定ファイル「%1」が壊れているため、読み込めません。\n設定を初めからやり直しますか？（名前をもう一度入力します）":
+        "The settings file \u201c%1\u201d is damaged and cannot be read.\n"
+        "Start the settings afresh? (You will enter your name again.)",
+    "大変申し訳ありませんが、画面の拡大率が大きすぎるため、表が画面に収まりません。\n拡大率（QT_SCALE_FACTOR や画面の拡大設定）を下げてください":
+        "We are very sorry, but the screen's scale is too large for the table to fit.\n"
+        "Please lower the scale (QT_SCALE_FACTOR or the desktop's scaling setting).",
+    "データを保存するフォルダ「%1」に書き込めません。\nフォルダへの書き込みが許可されているか確かめてください。":
+        "The folder \u201c%1\u201d for the game's data cannot be written to.\n"
+        "Please check that writing to the folder is allowed.",
     "エラー発生": "An error occurred",
     "名前の入力": "Your name",
     "ゲーム中に使用する名前を、漢字５文字以内で入力してください。\nここで入力する名前は、後で変更できないので、良く考えた方がいいです。":
@@ -164,8 +184,8 @@ ctx("StartUp", {
         "The name cannot be changed later, so choose it well.",
     "５文字以内で入力してください。": "Please enter at most 5 characters.",
     "申し訳ありませんが、「助三郎」｢格之進」は使えません。\nこれらは、コンピュータプレイヤーの名前として既に使われています。":
-        "Sorry, \u201c助三郎\u201d and \u201c格之進\u201d cannot be used.\n"
-        "They are already the computer players' names.",
+        "Sorry, \u201c助三郎\u201d (Sukesaburo) and \u201c格之進\u201d (Kakunoshin) cannot be "
+        "used.\nThey are already the computer players' names.",
     "この名前には、改行やタブなどの制御文字が含まれています。\n別の文字で入力してください。":
         "This name contains control characters such as line breaks or tabs.\n"
         "Please use other characters.",
@@ -178,6 +198,15 @@ ctx("StartUp", {
 ctx("TeyakuKoukai", {"手役": "Teyaku", "合計": "Total", "ヘルプ": "Help", "%1、%2": "%1, %2",
                      "手役の合計、%1": "Teyaku total, %1"})
 ctx("VerInfo", {"バージョン情報": "About Sumoraki", "すもらき for Win   Ver1.0": "Sumoraki   Ver1.0"})
+ctx("TurnNews", {
+    "、": ", ", "%1月、親は%2。": "Month %1, %2 is the dealer.",
+    "%1は%2で%3を取った。": "%1 played %2 and took %3.",
+    "%1は%2を場に出した。": "%1 played %2 to the field.",
+    "%1の山札は%2、%3を取った。": "%1 turned up %2 from the pile and took %3.",
+    "%1の山札は%2、場に置いた。": "%1 turned up %2 from the pile; it stays on the field.",
+    "場に同じ月の4枚、親の%1が取った。": "Four cards of one month on the field: the dealer %1 took them.",
+    "%1が%2を作った。": "%1 made %2.", "%1が下げた。": "%1 declared sage.",
+})
 
 # --- look-back texts ---
 ctx("Kifu", {
@@ -223,7 +252,7 @@ ctx("Review", {
     "下げる": "sage", "止める": "stop", "下げを取り消す": "cancel the sage", "、": ", ",
 })
 ctx("hana::KifuWindow", {
-    "振り返り(&V)...": "Look &back...", "振り返り": "Look back",
+    "振り返り": "Look back",
     "やさしい": "Easy", "強い": "Strong", "ふつう": "Normal",
     "配り": "Deal", "、": ", ", "（場に置く）": " (laid on the field)", "で%1を取る": ", taking %1",
     "%1：%2を出す": "%1 plays %2", "%1：山から%2": "%1 turns %2 from the pile",

@@ -229,6 +229,14 @@
         <translation>sumoraki: no display. Please start it inside a graphical session (X11 or Wayland).
 </translation>
     </message>
+    <message>
+        <source>余分な引数: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>使い方: sumoraki [--help] [--version] [--lang ja|en]</source>
+        <translation>Usage: sumoraki [--help] [--version] [--lang ja|en]</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -275,6 +283,11 @@ Writing to the folder is not allowed, or the disk is full.</translation>
     <message>
         <source>必要なファイルが見つかりません。</source>
         <translation>A file the game needs was not found.</translation>
+    </message>
+    <message>
+        <source>このゲームの成績に誤りがあったため、ファイル「%1」に記録しませんでした。これまでの記録はそのまま残っています。</source>
+        <translation>This game's results held an error, so they were not recorded in the file “%1”.
+The records so far are kept as they were.</translation>
     </message>
 </context>
 <context>
@@ -366,6 +379,18 @@ Writing to the folder is not allowed, or the disk is full.</translation>
         <source>%1の取札</source>
         <translation>%1's captures</translation>
     </message>
+    <message>
+        <source>振り返り(&amp;V)...</source>
+        <translation>Look &amp;back...</translation>
+    </message>
+    <message>
+        <source>親：%1</source>
+        <translation>Dealer: %1</translation>
+    </message>
+    <message>
+        <source>%1（親）</source>
+        <translation>%1 (dealer)</translation>
+    </message>
 </context>
 <context>
     <name>FudaBox</name>
@@ -426,6 +451,10 @@ Choose No to quit without saving.</translation>
     <message>
         <source>記録室を見る</source>
         <translation>Records</translation>
+    </message>
+    <message>
+        <source>振り返る</source>
+        <translation>Look back</translation>
     </message>
 </context>
 <context>
@@ -847,6 +876,10 @@ Go on from your last turn?</translation>
         <source>%1、%2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>－</source>
+        <translation>–</translation>
+    </message>
 </context>
 <context>
     <name>OyaKime</name>
@@ -883,6 +916,26 @@ Go on from your last turn?</translation>
     <message>
         <source>%1 あと1枚</source>
         <translation>%1: one card to go</translation>
+    </message>
+    <message>
+        <source>取る札なし（場に置く）</source>
+        <translation>Takes nothing (goes to the field)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>取る札：%1</source>
+        <translation>Takes: %1</translation>
+    </message>
+    <message>
+        <source>どちらかを取る：%1</source>
+        <translation>Takes one of: %1</translation>
+    </message>
+    <message>
+        <source>%1枚とも取る：%2</source>
+        <translation>Takes all %1: %2</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1026,14 @@ Erase all records and start recording afresh?</translation>
     <message>
         <source>エラー</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1％</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <translation>Look back</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1191,10 @@ Declare sage and play on?</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>左が速く、右が遅い（百分の一秒）</source>
+        <translation>Fast on the left, slow on the right (hundredths of a second)</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -1154,7 +1219,7 @@ The name cannot be changed later, so choose it well.</translation>
     <message>
         <source>申し訳ありませんが、「助三郎」｢格之進」は使えません。
 これらは、コンピュータプレイヤーの名前として既に使われています。</source>
-        <translation>Sorry, “助三郎” and “格之進” cannot be used.
+        <translation>Sorry, “助三郎” (Sukesaburo) and “格之進” (Kakunoshin) cannot be used.
 They are already the computer players' names.</translation>
     </message>
     <message>
@@ -1179,6 +1244,24 @@ must be at least 1024*768</translation>
         <source>すもらき for Win は複数起動できません。</source>
         <translation>Sumoraki for Win cannot run twice at once.</translation>
     </message>
+    <message>
+        <source>設定ファイル「%1」が壊れているため、読み込めません。
+設定を初めからやり直しますか？（名前をもう一度入力します）</source>
+        <translation>The settings file “%1” is damaged and cannot be read.
+Start the settings afresh? (You will enter your name again.)</translation>
+    </message>
+    <message>
+        <source>大変申し訳ありませんが、画面の拡大率が大きすぎるため、表が画面に収まりません。
+拡大率（QT_SCALE_FACTOR や画面の拡大設定）を下げてください</source>
+        <translation>We are very sorry, but the screen's scale is too large for the table to fit.
+Please lower the scale (QT_SCALE_FACTOR or the desktop's scaling setting).</translation>
+    </message>
+    <message>
+        <source>データを保存するフォルダ「%1」に書き込めません。
+フォルダへの書き込みが許可されているか確かめてください。</source>
+        <translation>The folder “%1” for the game's data cannot be written to.
+Please check that writing to the folder is allowed.</translation>
+    </message>
 </context>
 <context>
     <name>TeyakuKoukai</name>
@@ -1201,6 +1284,45 @@ must be at least 1024*768</translation>
     <message>
         <source>手役の合計、%1</source>
         <translation>Teyaku total, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TurnNews</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1は%2で%3を取った。</source>
+        <translation>%1 played %2 and took %3.</translation>
+    </message>
+    <message>
+        <source>%1は%2を場に出した。</source>
+        <translation>%1 played %2 to the field.</translation>
+    </message>
+    <message>
+        <source>%1の山札は%2、%3を取った。</source>
+        <translation>%1 turned up %2 from the pile and took %3.</translation>
+    </message>
+    <message>
+        <source>%1の山札は%2、場に置いた。</source>
+        <translation>%1 turned up %2 from the pile; it stays on the field.</translation>
+    </message>
+    <message>
+        <source>場に同じ月の4枚、親の%1が取った。</source>
+        <translation>Four cards of one month on the field: the dealer %1 took them.</translation>
+    </message>
+    <message>
+        <source>%1が%2を作った。</source>
+        <translation>%1 made %2.</translation>
+    </message>
+    <message>
+        <source>%1が下げた。</source>
+        <translation>%1 declared sage.</translation>
+    </message>
+    <message>
+        <source>%1月、親は%2。</source>
+        <translation>Month %1, %2 is the dealer.</translation>
     </message>
 </context>
 <context>
@@ -1434,10 +1556,6 @@ must be at least 1024*768</translation>
 </context>
 <context>
     <name>hana::KifuWindow</name>
-    <message>
-        <source>振り返り(&amp;V)...</source>
-        <translation>Look &amp;back...</translation>
-    </message>
     <message>
         <source>やさしい</source>
         <translation>Easy</translation>

@@ -11,10 +11,8 @@
 namespace hana {
 
 std::string ChoiceText(const HumanChoice& c) {
-    // The card names are a table's literals, each ending in a terminating zero; no card
-    // (a sage answer) has no name at all.
-    const std::string_view name = FudaName(c.card);
-    const std::string card = name.empty() ? std::string() : Tr("Card", name.data());
+    // No card (a sage answer) has no name at all.
+    const std::string card = FudaNameText(c.card);
     switch (c.kind) {
         case HumanChoice::Play:
             return Arg(Tr("Review", "%1を出す"), {card});
