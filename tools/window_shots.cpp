@@ -26,6 +26,7 @@
 #include "ui/form1.h"
 #include "ui/game_result.h"
 #include "ui/help_viewer.h"
+#include "ui/kifu_call.h"
 #include "ui/language_install.h"
 #include "ui/language_menu.h"
 #include "ui/month_result.h"
@@ -208,6 +209,8 @@ int main(int argc, char** argv) {
     g_prefix = QString::fromLatin1(LanguageCode(language).data()) + QLatin1Char('_');
     InstallFonts();
     InstallLanguage(app, language);
+    // As in the program, which keeps every game: the windows show their look-back buttons.
+    SetKifuHandler([](QWidget*) {});
     Game game = ExampleGame();
     if (language == Language::Japanese) game.PlayerNames[0] = "花子";
     MainWindow(game);

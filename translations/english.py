@@ -42,6 +42,9 @@ ctx("ComLevelControl", {
     "ヒント：止める（いいえ）": "Hint: stop (No)",
 })
 ctx("CommandLine", {
+    "使い方: sumoraki [--help] [--version] [--lang ja|en]":
+        "Usage: sumoraki [--help] [--version] [--lang ja|en]",
+    "余分な引数: %1": "Unexpected argument: %1",
     "使い方: sumoraki [--help] [--version] [--lang ja|en]  三人で打つ花札(八八)「すもらき」を起動します。":
         "Usage: sumoraki [--help] [--version] [--lang ja|en]  Starts Sumoraki, three-player "
         "hanafuda (Hachi-hachi).",
@@ -49,6 +52,9 @@ ctx("CommandLine", {
         "sumoraki: no display. Please start it inside a graphical session (X11 or Wayland).\n",
 })
 ctx("FileError", {
+    "このゲームの成績に誤りがあったため、ファイル「%1」に記録しませんでした。これまでの記録はそのまま残っています。":
+        "This game's results held an error, so they were not recorded in the file \u201c%1\u201d.\n"
+        "The records so far are kept as they were.",
     "データを保存するフォルダ「%1」を作成できませんでした。\nフォルダへの書き込みが許可されているか確かめてください。":
         "The folder \u201c%1\u201d for the game's data could not be created.\n"
         "Please check that writing to the folder is allowed.",
@@ -68,6 +74,7 @@ ctx("FileError", {
     "必要なファイルが見つかりません。": "A file the game needs was not found.",
 })
 ctx("Form1", {
+    "親：%1": "Dealer: %1", "%1（親）": "%1 (dealer)", "振り返り(&V)...": "Look &back...",
     "すもらき": "Sumoraki", "ゲーム(&G)": "&Game", "新規ゲーム(&N)": "&New game",
     "保存ゲーム再開(&R)": "&Resume saved game", "終了(&Q)": "&Quit", "オプション(&O)": "&Options",
     "設定(&E)": "S&ettings", "表示速度(&S)": "Display &speed", "記録室(&R)": "&Records room",
@@ -89,7 +96,7 @@ ctx("GameMenu", {
         "A game is in progress.\nChoose Yes to save this game and quit.\n"
         "Choose No to quit without saving.",
 })
-ctx("GameResult", {"このゲームの結果": "Result of this game", "記録室を見る": "Records"})
+ctx("GameResult", {"振り返る": "Look back", "このゲームの結果": "Result of this game", "記録室を見る": "Records"})
 ctx("HelpViewer", {
     "すもらき ヘルプ": "Sumoraki Help", "目次": "Contents", "◀ 戻る": "◀ Back", "進む ▶": "Forward ▶",
     "検索": "Search", "探したい言葉（例：四光）": "A word to find (e.g. Shiko)", "エラー": "Error",
@@ -116,7 +123,7 @@ ctx("Message", {
 ctx("Month", {"終了": "End", "１月": "Jan", "0月": "–", "1月": "Jan", "2月": "Feb", "3月": "Mar",
                "4月": "Apr", "5月": "May", "6月": "Jun", "7月": "Jul", "8月": "Aug", "9月": "Sep",
                "10月": "Oct", "11月": "Nov", "12月": "Dec"})
-ctx("MonthResult", {"%1、%2": "%1, %2", 
+ctx("MonthResult", {"－": "–", "%1、%2": "%1, %2", 
     "月の結果": "Month result", "取札点数": "Card points", "出来役": "Yaku",
     "今月の得点": "This month", "ここまでの合計": "Total so far", "ヘルプ": "Help",
     "次の月": "Next month", "ゲーム終了": "End game",
@@ -127,12 +134,15 @@ ctx("OyaKime", {
     "親決めの札%1": "Dealer card %1",
 })
 ctx("Player", {"助三郎": "Sukesaburo", "格之進": "Kakunoshin"})
-ctx("Preview", {"取札の点数 %1点": "Captured card points %1", "%1 あと1枚": "%1: one card to go"})
+ctx("Preview", {
+    "取る札なし（場に置く）": "Takes nothing (goes to the field)", "、": ", ",
+    "取る札：%1": "Takes: %1", "どちらかを取る：%1": "Takes one of: %1", "%1枚とも取る：%2": "Takes all %1: %2","取札の点数 %1点": "Captured card points %1", "%1 あと1枚": "%1: one card to go"})
 ctx("QtTable", {
     "、": ", ", "めくった札 %1": "Turned card %1", "%1、下に%2": "%1, under it %2",
     "出来役達成": "Dekiyaku made", "下げ": "Sage", "親": "Dealer",
 })
 ctx("RecordRoom", {
+    "振り返り": "Look back", "%1％": "%1%",
     "1着回数": "1st places", "2着回数": "2nd places", "3着回数": "3rd places", "勝率  ": "Win rate",
     "合計得点": "Total score", "1ｹﾞｰﾑの最高点": "Best game", "1ｹﾞｰﾑの最低点": "Worst game",
     "記録室": "Records room", "記録消去": "Erase records", "閉じる": "Close", "注意": "Caution",
@@ -154,9 +164,19 @@ ctx("RuleDialog", {
 ctx("Sage", {"%1 下げ": "%1 sage", "%1が「%2」を下げました": "%1 made \u201c%2\u201d and declared sage",
              "「%1」ができました。\n下げますか？": "You made \u201c%1\u201d.\nDeclare sage and play on?"})
 ctx("Score", {"%1貫 %2点": "%1 kan %2 pt", "%1貫": "%1 kan", "%1： %2": "%1: %2", "%1点": "%1 pt"})
-ctx("Sokudo", {"表示速度の設定": "Display speed", "表示速度": "Display speed", "速": "Fast",
+ctx("Sokudo", {"左が速く、右が遅い（百分の一秒）":
+               "Fast on the left, slow on the right (hundredths of a second)", "表示速度の設定": "Display speed", "表示速度": "Display speed", "速": "Fast",
                "遅": "Slow", "キャンセル": "Cancel"})
 ctx("StartUp", {
+    "設定ファイル「%1」が壊れているため、読み込めません。\n設定を初めからやり直しますか？（名前をもう一度入力します）":
+        "The settings file \u201c%1\u201d is damaged and cannot be read.\n"
+        "Start the settings afresh? (You will enter your name again.)",
+    "大変申し訳ありませんが、画面の拡大率が大きすぎるため、表が画面に収まりません。\n拡大率（QT_SCALE_FACTOR や画面の拡大設定）を下げてください":
+        "We are very sorry, but the screen's scale is too large for the table to fit.\n"
+        "Please lower the scale (QT_SCALE_FACTOR or the desktop's scaling setting).",
+    "データを保存するフォルダ「%1」に書き込めません。\nフォルダへの書き込みが許可されているか確かめてください。":
+        "The folder \u201c%1\u201d for the game's data cannot be written to.\n"
+        "Please check that writing to the folder is allowed.",
     "エラー発生": "An error occurred",
     "名前の入力": "Your name",
     "ゲーム中に使用する名前を、漢字５文字以内で入力してください。\nここで入力する名前は、後で変更できないので、良く考えた方がいいです。":
@@ -164,8 +184,8 @@ ctx("StartUp", {
         "The name cannot be changed later, so choose it well.",
     "５文字以内で入力してください。": "Please enter at most 5 characters.",
     "申し訳ありませんが、「助三郎」｢格之進」は使えません。\nこれらは、コンピュータプレイヤーの名前として既に使われています。":
-        "Sorry, \u201c助三郎\u201d and \u201c格之進\u201d cannot be used.\n"
-        "They are already the computer players' names.",
+        "Sorry, \u201c助三郎\u201d (Sukesaburo) and \u201c格之進\u201d (Kakunoshin) cannot be "
+        "used.\nThey are already the computer players' names.",
     "この名前には、改行やタブなどの制御文字が含まれています。\n別の文字で入力してください。":
         "This name contains control characters such as line breaks or tabs.\n"
         "Please use other characters.",
@@ -178,6 +198,95 @@ ctx("StartUp", {
 ctx("TeyakuKoukai", {"手役": "Teyaku", "合計": "Total", "ヘルプ": "Help", "%1、%2": "%1, %2",
                      "手役の合計、%1": "Teyaku total, %1"})
 ctx("VerInfo", {"バージョン情報": "About Sumoraki", "すもらき for Win   Ver1.0": "Sumoraki   Ver1.0"})
+ctx("TurnNews", {
+    "、": ", ", "%1月、親は%2。": "Month %1, %2 is the dealer.",
+    "%1は%2で%3を取った。": "%1 played %2 and took %3.",
+    "%1は%2を場に出した。": "%1 played %2 to the field.",
+    "%1の山札は%2、%3を取った。": "%1 turned up %2 from the pile and took %3.",
+    "%1の山札は%2、場に置いた。": "%1 turned up %2 from the pile; it stays on the field.",
+    "場に同じ月の4枚、親の%1が取った。": "Four cards of one month on the field: the dealer %1 took them.",
+    "%1が%2を作った。": "%1 made %2.", "%1が下げた。": "%1 declared sage.",
+})
+
+# --- look-back texts ---
+ctx("Kifu", {
+    "「%1」の数値がありません": "no number \u201c%1\u201d", "「%1」が範囲外です": "\u201c%1\u201d out of range",
+    "「%1」の真偽値がありません": "no yes/no \u201c%1\u201d",
+    "「%1」が%2個の並びではありません": "\u201c%1\u201d is not a list of %2",
+    "「%1」に範囲外の値があります": "\u201c%1\u201d holds a value out of range",
+    "知らない強さです": "an unknown level", "ゲームの記録ではありません": "not a game record",
+    "形式の版 %1 は知りません": "format version %1 is not known",
+    "開始時刻が長すぎます": "a start time too long", "名前が三つありません": "no three names",
+    "文字でない名前があります": "a name that is not text", "名前が長すぎます": "a name too long",
+    "知らない手順「%1」があります": "an unknown step \u201c%1\u201d",
+    "範囲 [0, 1) の外の乱数があります": "a draw outside [0, 1)",
+    "乱数の並びが長すぎます": "a fill too long", "乱数の並びに範囲外の値があります": "a fill draw out of range",
+    "手札が三つありません": "no three hands", "強さが二つありません": "no two levels",
+    "JSON ではありません": "not JSON", "大きすぎます": "too large", "行が長すぎます": "a line too long",
+    "手順が多すぎます": "too many steps", "空です": "empty", "%1行目：%2": "line %1: %2",
+    "開けません": "cannot be opened",
+    "乱数": "a draw of chance", "配り": "a deal", "親決めの札": "the dealer card", "手札": "a hand card",
+    "場札の選択": "a field choice", "下げの答え": "a sage answer", "下げの取消": "a sage cancel",
+    "月の終わり": "a month's end", "ゲームの終わり": "the game's end", "終了": "a close", "再開": "a resume",
+    "%1のはずが%2です": "expected %1, found %2",
+    "席%1の%2があります（決めるのは席%3）": "%2 of seat %1 where seat %3 is to decide",
+    "配りがルールの配りと違います": "the deal differs from the one the rules dealt",
+    "月の結果がルールの精算と違います": "the month's result differs from the rules' settlement",
+    "ゲームの結果がルールの結果と違います": "the game's result differs from the rules'",
+    "札を待っていないところに手があります": "a move where the table is not waiting for a card",
+    "下げていないのに下げの取消があります": "a sage cancel without a sage",
+    "手札のその場所は空です": "the hand slot is empty", "手札の札が違います": "the hand card differs",
+    "ゲームの終わりの後に手順があります": "steps after the game's end",
+    "大きさの違う切り混ぜがあります": "a shuffle of another size",
+    "取った場札が二枚のどちらでもありません": "the field card taken is not one of the two",
+    "取った場札が違います": "the field card taken differs",
+    "%1月 %2手目：%3": "Month %1, move %2: %3",
+})
+ctx("KifuResumeOffer", {
+    "ゲームの再開": "Resume game",
+    "前回のゲームは途中で終わっています。\n最後の手番から続けますか？":
+        "The last game ended before its end.\nGo on from your last turn?",
+})
+ctx("Review", {
+    "疑問手": "Dubious", "悪手": "Mistake", "%1を出す": "play %1", "%1を取る": "take %1",
+    "下げる": "sage", "止める": "stop", "下げを取り消す": "cancel the sage", "、": ", ",
+})
+ctx("hana::KifuWindow", {
+    "振り返り": "Look back",
+    "やさしい": "Easy", "強い": "Strong", "ふつう": "Normal",
+    "配り": "Deal", "、": ", ", "（場に置く）": " (laid on the field)", "で%1を取る": ", taking %1",
+    "%1：%2を出す": "%1 plays %2", "%1：山から%2": "%1 turns %2 from the pile",
+    "同じ月の四枚は親のもの": "Four cards of one month go to the dealer",
+    "%1：手役を見せる": "%1 shows teyaku", "%1：出来役": "%1 makes a dekiyaku", "%1：下げ": "%1 declares sage",
+    "月の終わり": "End of the month", "月の結果": "Month result",
+    "%1：取る場札を選ぶ": "%1 chooses the field card to take", "%1：下げるかを答える": "%1 answers: sage or stop",
+    "%1の番": "%1 to play", "（親）": " (dealer)", "場": "Field", "山（上から）": "Pile (top first)",
+    "記録したゲーム": "Recorded games", "削除(&D)": "&Delete", "閉じる": "Close",
+    "|◀ 最初 (Home)": "|◀ First (Home)", "◀ 戻る (←)": "◀ Back (←)", "進む (→) ▶": "Forward (→) ▶",
+    "最後 (End) ▶|": "Last (End) ▶|", "実際の手(&P)": "&Played", "最善の手(&W)": "Best &way",
+    "この月の最善(&B)": "&Best of this month", "悪手を調べる(&A)": "Find &mistakes", "中止": "Stop",
+    "読めない記録：%1（%2）": "Unreadable record: %1 (%2)", "%1  %2 / %3 / %4  %5": "%1  %2 / %3 / %4  %5",
+    "（途中）": " (unfinished)", "この記録は読めません：%1": "This record cannot be read: %1",
+    "この記録はルールに合いません：%1": "This record breaks the rules: %1", "最善：%1": "Best: %1",
+    "%1：%2 → より良い手 %3（損 約%4貫）": "%1: %2 → better %3 (about %4 kan lost)",
+    "最善の手": "Best way", "%1月  %2 / %3    %4": "Month %1  %2 / %3    %4", "%1：%2": "%1: %2",
+    "この月はまだ終わっていません。": "This month has not ended yet.",
+    "%1月の最善：%2（実際は %3）": "Best of month %1: %2 (played: %3)",
+    "相手が「強い」ため、相手の応手はふつうの打ち方で見積もっています。この答えは目安です。":
+        "The opponents are Strong: their replies are modelled by the Normal player, so this "
+        "answer is an estimate.",
+    "最善の手順：%1": "Best line: %1", "実際の手順：%1": "Played line: %1",
+    "「最善の手」を選ぶと、この手順を盤面で一手ずつたどれます。":
+        "Choose \u201cBest way\u201d to step through this line on the table.",
+    "中止しました。": "Stopped.",
+    "疑問手は %1 以上、悪手は %2 以上の損（強い探索の見積もり）。大きい順：":
+        "Dubious: %1 or more lost; mistake: %2 or more (the strong search's estimate). Costliest first:",
+    "目立つ損はありません。": "No costly decisions.",
+    "%1月 %2巡目  %3  %4 → より良い手 %5（損 約%6貫）":
+        "Month %1, turn %2  %3  %4 → better %5 (about %6 kan lost)",
+    "月ごと：": "By month:", "%1月  %2 手  損 約%3貫": "Month %1  %2 marked  about %3 kan lost",
+    "注意": "Caution", "この記録を削除しますか？": "Delete this record?",
+})
 
 YAKU = {
     "五光": ("Goko", "all five lights"),

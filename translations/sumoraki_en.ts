@@ -229,6 +229,14 @@
         <translation>sumoraki: no display. Please start it inside a graphical session (X11 or Wayland).
 </translation>
     </message>
+    <message>
+        <source>余分な引数: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>使い方: sumoraki [--help] [--version] [--lang ja|en]</source>
+        <translation>Usage: sumoraki [--help] [--version] [--lang ja|en]</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -275,6 +283,11 @@ Writing to the folder is not allowed, or the disk is full.</translation>
     <message>
         <source>必要なファイルが見つかりません。</source>
         <translation>A file the game needs was not found.</translation>
+    </message>
+    <message>
+        <source>このゲームの成績に誤りがあったため、ファイル「%1」に記録しませんでした。これまでの記録はそのまま残っています。</source>
+        <translation>This game's results held an error, so they were not recorded in the file “%1”.
+The records so far are kept as they were.</translation>
     </message>
 </context>
 <context>
@@ -366,6 +379,18 @@ Writing to the folder is not allowed, or the disk is full.</translation>
         <source>%1の取札</source>
         <translation>%1's captures</translation>
     </message>
+    <message>
+        <source>振り返り(&amp;V)...</source>
+        <translation>Look &amp;back...</translation>
+    </message>
+    <message>
+        <source>親：%1</source>
+        <translation>Dealer: %1</translation>
+    </message>
+    <message>
+        <source>%1（親）</source>
+        <translation>%1 (dealer)</translation>
+    </message>
 </context>
 <context>
     <name>FudaBox</name>
@@ -427,6 +452,10 @@ Choose No to quit without saving.</translation>
         <source>記録室を見る</source>
         <translation>Records</translation>
     </message>
+    <message>
+        <source>振り返る</source>
+        <translation>Look back</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -479,6 +508,222 @@ Choose No to quit without saving.</translation>
     <message>
         <source>すもらき.hlp</source>
         <translation>sumoraki_en.hlp</translation>
+    </message>
+</context>
+<context>
+    <name>Kifu</name>
+    <message>
+        <source>「%1」の数値がありません</source>
+        <translation>no number “%1”</translation>
+    </message>
+    <message>
+        <source>「%1」が範囲外です</source>
+        <translation>“%1” out of range</translation>
+    </message>
+    <message>
+        <source>「%1」の真偽値がありません</source>
+        <translation>no yes/no “%1”</translation>
+    </message>
+    <message>
+        <source>「%1」が%2個の並びではありません</source>
+        <translation>“%1” is not a list of %2</translation>
+    </message>
+    <message>
+        <source>「%1」に範囲外の値があります</source>
+        <translation>“%1” holds a value out of range</translation>
+    </message>
+    <message>
+        <source>知らない強さです</source>
+        <translation>an unknown level</translation>
+    </message>
+    <message>
+        <source>ゲームの記録ではありません</source>
+        <translation>not a game record</translation>
+    </message>
+    <message>
+        <source>形式の版 %1 は知りません</source>
+        <translation>format version %1 is not known</translation>
+    </message>
+    <message>
+        <source>開始時刻が長すぎます</source>
+        <translation>a start time too long</translation>
+    </message>
+    <message>
+        <source>名前が三つありません</source>
+        <translation>no three names</translation>
+    </message>
+    <message>
+        <source>文字でない名前があります</source>
+        <translation>a name that is not text</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>a name too long</translation>
+    </message>
+    <message>
+        <source>知らない手順「%1」があります</source>
+        <translation>an unknown step “%1”</translation>
+    </message>
+    <message>
+        <source>範囲 [0, 1) の外の乱数があります</source>
+        <translation>a draw outside [0, 1)</translation>
+    </message>
+    <message>
+        <source>乱数の並びが長すぎます</source>
+        <translation>a fill too long</translation>
+    </message>
+    <message>
+        <source>乱数の並びに範囲外の値があります</source>
+        <translation>a fill draw out of range</translation>
+    </message>
+    <message>
+        <source>手札が三つありません</source>
+        <translation>no three hands</translation>
+    </message>
+    <message>
+        <source>強さが二つありません</source>
+        <translation>no two levels</translation>
+    </message>
+    <message>
+        <source>JSON ではありません</source>
+        <translation>not JSON</translation>
+    </message>
+    <message>
+        <source>大きすぎます</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>行が長すぎます</source>
+        <translation>a line too long</translation>
+    </message>
+    <message>
+        <source>手順が多すぎます</source>
+        <translation>too many steps</translation>
+    </message>
+    <message>
+        <source>空です</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1行目：%2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>開けません</source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message>
+        <source>乱数</source>
+        <translation>a draw of chance</translation>
+    </message>
+    <message>
+        <source>配り</source>
+        <translation>a deal</translation>
+    </message>
+    <message>
+        <source>親決めの札</source>
+        <translation>the dealer card</translation>
+    </message>
+    <message>
+        <source>手札</source>
+        <translation>a hand card</translation>
+    </message>
+    <message>
+        <source>場札の選択</source>
+        <translation>a field choice</translation>
+    </message>
+    <message>
+        <source>下げの答え</source>
+        <translation>a sage answer</translation>
+    </message>
+    <message>
+        <source>下げの取消</source>
+        <translation>a sage cancel</translation>
+    </message>
+    <message>
+        <source>月の終わり</source>
+        <translation>a month's end</translation>
+    </message>
+    <message>
+        <source>ゲームの終わり</source>
+        <translation>the game's end</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>a close</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>a resume</translation>
+    </message>
+    <message>
+        <source>%1のはずが%2です</source>
+        <translation>expected %1, found %2</translation>
+    </message>
+    <message>
+        <source>席%1の%2があります（決めるのは席%3）</source>
+        <translation>%2 of seat %1 where seat %3 is to decide</translation>
+    </message>
+    <message>
+        <source>配りがルールの配りと違います</source>
+        <translation>the deal differs from the one the rules dealt</translation>
+    </message>
+    <message>
+        <source>月の結果がルールの精算と違います</source>
+        <translation>the month's result differs from the rules' settlement</translation>
+    </message>
+    <message>
+        <source>ゲームの結果がルールの結果と違います</source>
+        <translation>the game's result differs from the rules'</translation>
+    </message>
+    <message>
+        <source>札を待っていないところに手があります</source>
+        <translation>a move where the table is not waiting for a card</translation>
+    </message>
+    <message>
+        <source>下げていないのに下げの取消があります</source>
+        <translation>a sage cancel without a sage</translation>
+    </message>
+    <message>
+        <source>手札のその場所は空です</source>
+        <translation>the hand slot is empty</translation>
+    </message>
+    <message>
+        <source>手札の札が違います</source>
+        <translation>the hand card differs</translation>
+    </message>
+    <message>
+        <source>ゲームの終わりの後に手順があります</source>
+        <translation>steps after the game's end</translation>
+    </message>
+    <message>
+        <source>大きさの違う切り混ぜがあります</source>
+        <translation>a shuffle of another size</translation>
+    </message>
+    <message>
+        <source>取った場札が二枚のどちらでもありません</source>
+        <translation>the field card taken is not one of the two</translation>
+    </message>
+    <message>
+        <source>取った場札が違います</source>
+        <translation>the field card taken differs</translation>
+    </message>
+    <message>
+        <source>%1月 %2手目：%3</source>
+        <translation>Month %1, move %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>KifuResumeOffer</name>
+    <message>
+        <source>ゲームの再開</source>
+        <translation>Resume game</translation>
+    </message>
+    <message>
+        <source>前回のゲームは途中で終わっています。
+最後の手番から続けますか？</source>
+        <translation>The last game ended before its end.
+Go on from your last turn?</translation>
     </message>
 </context>
 <context>
@@ -631,6 +876,10 @@ Choose No to quit without saving.</translation>
         <source>%1、%2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>－</source>
+        <translation>–</translation>
+    </message>
 </context>
 <context>
     <name>OyaKime</name>
@@ -667,6 +916,26 @@ Choose No to quit without saving.</translation>
     <message>
         <source>%1 あと1枚</source>
         <translation>%1: one card to go</translation>
+    </message>
+    <message>
+        <source>取る札なし（場に置く）</source>
+        <translation>Takes nothing (goes to the field)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>取る札：%1</source>
+        <translation>Takes: %1</translation>
+    </message>
+    <message>
+        <source>どちらかを取る：%1</source>
+        <translation>Takes one of: %1</translation>
+    </message>
+    <message>
+        <source>%1枚とも取る：%2</source>
+        <translation>Takes all %1: %2</translation>
     </message>
 </context>
 <context>
@@ -758,6 +1027,14 @@ Erase all records and start recording afresh?</translation>
         <source>エラー</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>%1％</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <translation>Look back</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -780,6 +1057,41 @@ Erase all records and start recording afresh?</translation>
     <message>
         <source>%1月の結果</source>
         <translation>Result of month %1</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>疑問手</source>
+        <translation>Dubious</translation>
+    </message>
+    <message>
+        <source>悪手</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <source>%1を出す</source>
+        <translation>play %1</translation>
+    </message>
+    <message>
+        <source>%1を取る</source>
+        <translation>take %1</translation>
+    </message>
+    <message>
+        <source>下げる</source>
+        <translation>sage</translation>
+    </message>
+    <message>
+        <source>止める</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>下げを取り消す</source>
+        <translation>cancel the sage</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -879,6 +1191,10 @@ Declare sage and play on?</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>左が速く、右が遅い（百分の一秒）</source>
+        <translation>Fast on the left, slow on the right (hundredths of a second)</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -903,7 +1219,7 @@ The name cannot be changed later, so choose it well.</translation>
     <message>
         <source>申し訳ありませんが、「助三郎」｢格之進」は使えません。
 これらは、コンピュータプレイヤーの名前として既に使われています。</source>
-        <translation>Sorry, “助三郎” and “格之進” cannot be used.
+        <translation>Sorry, “助三郎” (Sukesaburo) and “格之進” (Kakunoshin) cannot be used.
 They are already the computer players' names.</translation>
     </message>
     <message>
@@ -928,6 +1244,24 @@ must be at least 1024*768</translation>
         <source>すもらき for Win は複数起動できません。</source>
         <translation>Sumoraki for Win cannot run twice at once.</translation>
     </message>
+    <message>
+        <source>設定ファイル「%1」が壊れているため、読み込めません。
+設定を初めからやり直しますか？（名前をもう一度入力します）</source>
+        <translation>The settings file “%1” is damaged and cannot be read.
+Start the settings afresh? (You will enter your name again.)</translation>
+    </message>
+    <message>
+        <source>大変申し訳ありませんが、画面の拡大率が大きすぎるため、表が画面に収まりません。
+拡大率（QT_SCALE_FACTOR や画面の拡大設定）を下げてください</source>
+        <translation>We are very sorry, but the screen's scale is too large for the table to fit.
+Please lower the scale (QT_SCALE_FACTOR or the desktop's scaling setting).</translation>
+    </message>
+    <message>
+        <source>データを保存するフォルダ「%1」に書き込めません。
+フォルダへの書き込みが許可されているか確かめてください。</source>
+        <translation>The folder “%1” for the game's data cannot be written to.
+Please check that writing to the folder is allowed.</translation>
+    </message>
 </context>
 <context>
     <name>TeyakuKoukai</name>
@@ -950,6 +1284,45 @@ must be at least 1024*768</translation>
     <message>
         <source>手役の合計、%1</source>
         <translation>Teyaku total, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TurnNews</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1は%2で%3を取った。</source>
+        <translation>%1 played %2 and took %3.</translation>
+    </message>
+    <message>
+        <source>%1は%2を場に出した。</source>
+        <translation>%1 played %2 to the field.</translation>
+    </message>
+    <message>
+        <source>%1の山札は%2、%3を取った。</source>
+        <translation>%1 turned up %2 from the pile and took %3.</translation>
+    </message>
+    <message>
+        <source>%1の山札は%2、場に置いた。</source>
+        <translation>%1 turned up %2 from the pile; it stays on the field.</translation>
+    </message>
+    <message>
+        <source>場に同じ月の4枚、親の%1が取った。</source>
+        <translation>Four cards of one month on the field: the dealer %1 took them.</translation>
+    </message>
+    <message>
+        <source>%1が%2を作った。</source>
+        <translation>%1 made %2.</translation>
+    </message>
+    <message>
+        <source>%1が下げた。</source>
+        <translation>%1 declared sage.</translation>
+    </message>
+    <message>
+        <source>%1月、親は%2。</source>
+        <translation>Month %1, %2 is the dealer.</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1552,241 @@ must be at least 1024*768</translation>
     <message>
         <source>下げ叩き</source>
         <translation>Sage beaten — another player made a yaku during the sage</translation>
+    </message>
+</context>
+<context>
+    <name>hana::KifuWindow</name>
+    <message>
+        <source>やさしい</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>強い</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>配り</source>
+        <translation>Deal</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>（場に置く）</source>
+        <translation> (laid on the field)</translation>
+    </message>
+    <message>
+        <source>で%1を取る</source>
+        <translation>, taking %1</translation>
+    </message>
+    <message>
+        <source>%1：%2を出す</source>
+        <translation>%1 plays %2</translation>
+    </message>
+    <message>
+        <source>%1：山から%2</source>
+        <translation>%1 turns %2 from the pile</translation>
+    </message>
+    <message>
+        <source>同じ月の四枚は親のもの</source>
+        <translation>Four cards of one month go to the dealer</translation>
+    </message>
+    <message>
+        <source>%1：手役を見せる</source>
+        <translation>%1 shows teyaku</translation>
+    </message>
+    <message>
+        <source>%1：出来役</source>
+        <translation>%1 makes a dekiyaku</translation>
+    </message>
+    <message>
+        <source>%1：下げ</source>
+        <translation>%1 declares sage</translation>
+    </message>
+    <message>
+        <source>月の終わり</source>
+        <translation>End of the month</translation>
+    </message>
+    <message>
+        <source>月の結果</source>
+        <translation>Month result</translation>
+    </message>
+    <message>
+        <source>%1：取る場札を選ぶ</source>
+        <translation>%1 chooses the field card to take</translation>
+    </message>
+    <message>
+        <source>%1：下げるかを答える</source>
+        <translation>%1 answers: sage or stop</translation>
+    </message>
+    <message>
+        <source>%1の番</source>
+        <translation>%1 to play</translation>
+    </message>
+    <message>
+        <source>（親）</source>
+        <translation> (dealer)</translation>
+    </message>
+    <message>
+        <source>場</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>山（上から）</source>
+        <translation>Pile (top first)</translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <translation>Look back</translation>
+    </message>
+    <message>
+        <source>記録したゲーム</source>
+        <translation>Recorded games</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>|◀ 最初 (Home)</source>
+        <translation>|◀ First (Home)</translation>
+    </message>
+    <message>
+        <source>◀ 戻る (←)</source>
+        <translation>◀ Back (←)</translation>
+    </message>
+    <message>
+        <source>進む (→) ▶</source>
+        <translation>Forward (→) ▶</translation>
+    </message>
+    <message>
+        <source>最後 (End) ▶|</source>
+        <translation>Last (End) ▶|</translation>
+    </message>
+    <message>
+        <source>実際の手(&amp;P)</source>
+        <translation>&amp;Played</translation>
+    </message>
+    <message>
+        <source>最善の手(&amp;W)</source>
+        <translation>Best &amp;way</translation>
+    </message>
+    <message>
+        <source>この月の最善(&amp;B)</source>
+        <translation>&amp;Best of this month</translation>
+    </message>
+    <message>
+        <source>悪手を調べる(&amp;A)</source>
+        <translation>Find &amp;mistakes</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>読めない記録：%1（%2）</source>
+        <translation>Unreadable record: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2 / %3 / %4  %5</source>
+        <translation>%1  %2 / %3 / %4  %5</translation>
+    </message>
+    <message>
+        <source>（途中）</source>
+        <translation> (unfinished)</translation>
+    </message>
+    <message>
+        <source>この記録は読めません：%1</source>
+        <translation>This record cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>この記録はルールに合いません：%1</source>
+        <translation>This record breaks the rules: %1</translation>
+    </message>
+    <message>
+        <source>最善：%1</source>
+        <translation>Best: %1</translation>
+    </message>
+    <message>
+        <source>%1：%2 → より良い手 %3（損 約%4貫）</source>
+        <translation>%1: %2 → better %3 (about %4 kan lost)</translation>
+    </message>
+    <message>
+        <source>最善の手</source>
+        <translation>Best way</translation>
+    </message>
+    <message>
+        <source>%1月  %2 / %3    %4</source>
+        <translation>Month %1  %2 / %3    %4</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>この月はまだ終わっていません。</source>
+        <translation>This month has not ended yet.</translation>
+    </message>
+    <message>
+        <source>%1月の最善：%2（実際は %3）</source>
+        <translation>Best of month %1: %2 (played: %3)</translation>
+    </message>
+    <message>
+        <source>相手が「強い」ため、相手の応手はふつうの打ち方で見積もっています。この答えは目安です。</source>
+        <translation>The opponents are Strong: their replies are modelled by the Normal player, so this answer is an estimate.</translation>
+    </message>
+    <message>
+        <source>最善の手順：%1</source>
+        <translation>Best line: %1</translation>
+    </message>
+    <message>
+        <source>実際の手順：%1</source>
+        <translation>Played line: %1</translation>
+    </message>
+    <message>
+        <source>「最善の手」を選ぶと、この手順を盤面で一手ずつたどれます。</source>
+        <translation>Choose “Best way” to step through this line on the table.</translation>
+    </message>
+    <message>
+        <source>中止しました。</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>疑問手は %1 以上、悪手は %2 以上の損（強い探索の見積もり）。大きい順：</source>
+        <translation>Dubious: %1 or more lost; mistake: %2 or more (the strong search's estimate). Costliest first:</translation>
+    </message>
+    <message>
+        <source>目立つ損はありません。</source>
+        <translation>No costly decisions.</translation>
+    </message>
+    <message>
+        <source>%1月 %2巡目  %3  %4 → より良い手 %5（損 約%6貫）</source>
+        <translation>Month %1, turn %2  %3  %4 → better %5 (about %6 kan lost)</translation>
+    </message>
+    <message>
+        <source>月ごと：</source>
+        <translation>By month:</translation>
+    </message>
+    <message>
+        <source>%1月  %2 手  損 約%3貫</source>
+        <translation>Month %1  %2 marked  about %3 kan lost</translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>この記録を削除しますか？</source>
+        <translation>Delete this record?</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,19 +16,9 @@ namespace hana {
 
 namespace {
 
-constexpr char kUsage[] = "使い方: sumoraki [--help] [--version] [--lang ja|en]";
-
-// Printed before any application object exists: the translation is read straight from
-// the program's embedded copy.
+// Printed before any application object exists.
 std::string Say(Language language, const char* source) {
-    if (language == Language::English) {
-        QTranslator english;
-        if (english.load(QString::fromLatin1(kEnglishTranslation))) {
-            const QString text = english.translate("CommandLine", source);
-            if (!text.isEmpty()) return text.toStdString();
-        }
-    }
-    return source;
+    return TranslateInto(language, "CommandLine", source).toStdString();
 }
 
 bool Set(const char* name) {
@@ -93,11 +82,16 @@ std::optional<int> CommandLineAnswer(int argc, char** argv, Language language) {
         QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("ja|en")));
     AddQtOptions(parser);
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString what = parser.errorText().isEmpty()
-                                 ? QStringLiteral("余分な引数: ") +
-                                       parser.positionalArguments().join(QLatin1Char(' '))
-                                 : parser.errorText();
-        std::fprintf(stderr, "sumoraki: %s\n%s\n", what.toLocal8Bit().constData(), kUsage);
+        const QString what =
+            parser.errorText().isEmpty()
+                ? QString::fromStdString(
+                      Say(language, QT_TRANSLATE_NOOP("CommandLine", "余分な引数: %1")))
+                      .arg(parser.positionalArguments().join(QLatin1Char(' ')))
+                : parser.errorText();
+        const std::string usage = Say(
+            language, QT_TRANSLATE_NOOP("CommandLine",
+                                        "使い方: sumoraki [--help] [--version] [--lang ja|en]"));
+        std::fprintf(stderr, "sumoraki: %s\n%s\n", what.toLocal8Bit().constData(), usage.c_str());
         return 2;
     }
     if (parser.isSet(version)) {

@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     // 振り返り: from the options menu, the records room and the game result.
     hana::SetKifuHandler([&game](QWidget* parent) { hana::KifuWindowShow(game, parent); });
     {
-        auto* review = new QAction(QStringLiteral("振り返り(&V)..."), form.menus[1]);
+        auto* review =
+            new QAction(QCoreApplication::translate("Form1", "振り返り(&V)..."), form.menus[1]);
         form.menus[1]->insertAction(form.RecordRoomItem, review);
         QObject::connect(review, &QAction::triggered, &form,
                          [&form] { hana::KifuCall(&form); });

@@ -44,4 +44,10 @@ std::string_view FudaName(int code) {
     return kFudaNames[static_cast<std::size_t>(code)];
 }
 
+std::string FudaNameText(int code) {
+    if (code < 0 || code >= kDeckSize) return {};
+    // Each name is a whole literal, so its view ends where the text does.
+    return Tr("Card", kFudaNames[static_cast<std::size_t>(code)].data());
+}
+
 }  // namespace hana

@@ -88,7 +88,7 @@ void NoDekiyakuEnd(const Game& game, MonthSettlement& out, RowWriter& rows) {
             if (points[0] == 88 && points[1] == 88) {
                 cell.text = "0";
             } else if (points[i] - 88 < 80) {
-                cell.text = "－";
+                cell.text = Tr("MonthResult", "－");
             } else {
                 cell.text = Arg(Tr("Score", "%1点"), {std::to_string(points[i] - 88)});
             }

@@ -27,15 +27,15 @@ std::string TefudaTakesText(const Game& game, int slot) {
     if (slot < 0 || slot >= kTefudaSlots) return {};
     if (game.Players[0].Tefuda[static_cast<std::size_t>(slot)] == kNoFuda) return {};
     const BafudaMatch match = TefudaTakes(game, slot);
-    if (match.count == 0) return "取る札なし（場に置く）";
+    if (match.count == 0) return Tr("Preview", "取る札なし（場に置く）");
     std::string names;
     for (int i = 0; i < match.count; ++i) {
-        if (i > 0) names += "、";
-        names += FudaName(game.BafudaCode[static_cast<std::size_t>(match.slot[i])]);
+        if (i > 0) names += Tr("Preview", "、");
+        names += FudaNameText(game.BafudaCode[static_cast<std::size_t>(match.slot[i])]);
     }
-    if (match.count == 1) return "取る札：" + names;
-    if (match.count == 2) return "どちらかを取る：" + names;
-    return std::to_string(match.count) + "枚とも取る：" + names;
+    if (match.count == 1) return Arg(Tr("Preview", "取る札：%1"), {names});
+    if (match.count == 2) return Arg(Tr("Preview", "どちらかを取る：%1"), {names});
+    return Arg(Tr("Preview", "%1枚とも取る：%2"), {std::to_string(match.count), names});
 }
 
 NearYaku NearDekiyaku(const Game& game, int player) {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "lang/tr.h"
+
 namespace hana {
 
 namespace {
@@ -49,16 +51,16 @@ struct Refused {
 
 int Int(const QJsonObject& o, const char* key, int low, int high) {
     const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble()) throw Refused{std::string("no number \"") + key + "\""};
+    if (!v.isDouble()) throw Refused{Arg(Tr("Kifu", "「%1」の数値がありません"), {key})};
     const double d = v.toDouble();
     if (d != std::floor(d) || d < low || d > high)
-        throw Refused{std::string("\"") + key + "\" out of range"};
+        throw Refused{Arg(Tr("Kifu", "「%1」が範囲外です"), {key})};
     return static_cast<int>(d);
 }
 
 bool Bool(const QJsonObject& o, const char* key) {
     const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isBool()) throw Refused{std::string("no yes/no \"") + key + "\""};
+    if (!v.isBool()) throw Refused{Arg(Tr("Kifu", "「%1」の真偽値がありません"), {key})};
     return v.toBool();
 }
 
@@ -67,13 +69,13 @@ std::array<T, N> IntArray(const QJsonObject& o, const char* key, int low, int hi
     const QJsonValue v = o.value(QLatin1String(key));
     const QJsonArray a = v.toArray();
     if (!v.isArray() || a.size() != static_cast<qsizetype>(N))
-        throw Refused{std::string("\"") + key + "\" is not a list of " + std::to_string(N)};
+        throw Refused{Arg(Tr("Kifu", "「%1」が%2個の並びではありません"), {key, std::to_string(N)})};
     std::array<T, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
         const QJsonValue e = a[static_cast<qsizetype>(i)];
         const double d = e.toDouble(-1e9);
         if (!e.isDouble() || d != std::floor(d) || d < low || d > high)
-            throw Refused{std::string("\"") + key + "\" holds a value out of range"};
+            throw Refused{Arg(Tr("Kifu", "「%1」に範囲外の値があります"), {key})};
         out[i] = static_cast<T>(d);
     }
     return out;
@@ -83,24 +85,24 @@ ComLevel LevelOf(const QString& key) {
     for (ComLevel level : {ComLevel::Easy, ComLevel::Normal, ComLevel::Strong}) {
         if (key == QLatin1String(ComLevelKey(level))) return level;
     }
-    throw Refused{"an unknown level"};
+    throw Refused{Tr("Kifu", "知らない強さです")};
 }
 
 KifuHeader HeaderOf(const QJsonObject& o) {
     if (o.value(QLatin1String("sumoraki")).toString() != QLatin1String("kifu"))
-        throw Refused{"not a game record"};
+        throw Refused{Tr("Kifu", "ゲームの記録ではありません")};
     KifuHeader h;
     h.version = Int(o, "version", 0, 1 << 20);
     if (h.version != kKifuVersion)
-        throw Refused{"format version " + std::to_string(h.version) + " is not known"};
+        throw Refused{Arg(Tr("Kifu", "形式の版 %1 は知りません"), {std::to_string(h.version)})};
     h.started = S(o.value(QLatin1String("started")).toString());
-    if (h.started.size() > 64) throw Refused{"a start time too long"};
+    if (h.started.size() > 64) throw Refused{Tr("Kifu", "開始時刻が長すぎます")};
     const QJsonArray names = o.value(QLatin1String("names")).toArray();
-    if (names.size() != kPlayers) throw Refused{"no three names"};
+    if (names.size() != kPlayers) throw Refused{Tr("Kifu", "名前が三つありません")};
     for (int p = 0; p < kPlayers; ++p) {
-        if (!names[p].isString()) throw Refused{"a name that is not text"};
+        if (!names[p].isString()) throw Refused{Tr("Kifu", "文字でない名前があります")};
         h.names[p] = S(names[p].toString());
-        if (h.names[p].size() > 256) throw Refused{"a name too long"};
+        if (h.names[p].size() > 256) throw Refused{Tr("Kifu", "名前が長すぎます")};
     }
     h.prevBaRate = static_cast<std::int16_t>(Int(o, "prevBaRate", 0, 4));
     h.sortTefuda = Bool(o, "sortTefuda");
@@ -112,7 +114,7 @@ KifuStep StepOf(const QJsonObject& o) {
     const QString key = o.value(QLatin1String("e")).toString();
     std::size_t k = 0;
     while (k < kKindKeys.size() && key != QLatin1String(kKindKeys[k])) ++k;
-    if (k == kKindKeys.size()) throw Refused{"an unknown step \"" + S(key).substr(0, 32) + "\""};
+    if (k == kKindKeys.size()) throw Refused{Arg(Tr("Kifu", "知らない手順「%1」があります"), {S(key).substr(0, 32)})};
     s.kind = static_cast<KifuKind>(k);
     switch (s.kind) {
         case KifuKind::Draw: {
@@ -120,21 +122,21 @@ KifuStep StepOf(const QJsonObject& o) {
             const QJsonValue v = o.value(QLatin1String("v"));
             s.draw = v.toDouble(-1);
             if (!v.isDouble() || !(s.draw >= 0.0 && s.draw < 1.0))
-                throw Refused{"a draw outside [0, 1)"};
+                throw Refused{Tr("Kifu", "範囲 [0, 1) の外の乱数があります")};
             break;
         }
         case KifuKind::Fill: {
             s.stream = static_cast<KifuStream>(Int(o, "s", 0, 1));
             s.value = Int(o, "n", 1, kDigitBase);
             const QString digits = o.value(QLatin1String("d")).toString();
-            if (digits.size() > kMaxFill) throw Refused{"a fill too long"};
+            if (digits.size() > kMaxFill) throw Refused{Tr("Kifu", "乱数の並びが長すぎます")};
             s.fill.reserve(static_cast<std::size_t>(digits.size()));
             for (QChar c : digits) {
                 const char* at = c.unicode() < 128 && c.unicode() != 0
                                      ? std::strchr(kDigits, static_cast<char>(c.unicode()))
                                      : nullptr;
                 const int d = at ? static_cast<int>(at - kDigits) : kDigitBase;
-                if (d >= s.value) throw Refused{"a fill draw out of range"};
+                if (d >= s.value) throw Refused{Tr("Kifu", "乱数の並びに範囲外の値があります")};
                 s.fill.push_back(d);
             }
             break;
@@ -144,7 +146,7 @@ KifuStep StepOf(const QJsonObject& o) {
             d.month = Int(o, "m", 1, 12);
             d.oya = Int(o, "oya", 0, kPlayers - 1);
             const QJsonArray hands = o.value(QLatin1String("hands")).toArray();
-            if (hands.size() != kPlayers) throw Refused{"no three hands"};
+            if (hands.size() != kPlayers) throw Refused{Tr("Kifu", "手札が三つありません")};
             for (int p = 0; p < kPlayers; ++p) {
                 QJsonObject one;
                 one.insert(QLatin1String("h"), hands[p]);
@@ -153,7 +155,7 @@ KifuStep StepOf(const QJsonObject& o) {
             d.field = IntArray<kBafudaSlots, FudaCode>(o, "field", -1, kDeckSize - 1);
             d.pile = IntArray<kYamaSlots, FudaCode>(o, "pile", -1, kDeckSize - 1);
             const QJsonArray levels = o.value(QLatin1String("levels")).toArray();
-            if (levels.size() != kPlayers - 1) throw Refused{"no two levels"};
+            if (levels.size() != kPlayers - 1) throw Refused{Tr("Kifu", "強さが二つありません")};
             for (int p = 1; p < kPlayers; ++p) d.levels[p] = LevelOf(levels[p - 1].toString());
             d.scores = IntArray<kPlayers, std::int16_t>(o, "scores", -32768, 32767);
             break;
@@ -189,7 +191,7 @@ KifuStep StepOf(const QJsonObject& o) {
 QJsonObject ParseLine(const QByteArray& line) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) throw Refused{"not JSON"};
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) throw Refused{Tr("Kifu", "JSON ではありません")};
     return doc.object();
 }
 
@@ -301,7 +303,7 @@ std::string KifuStepLine(const KifuStep& s) {
 KifuReadResult KifuParse(const std::string& bytes) {
     KifuReadResult result;
     if (static_cast<std::int64_t>(bytes.size()) > kKifuMaxBytes) {
-        result.error = "too large";
+        result.error = Tr("Kifu", "大きすぎます");
         return result;
     }
     Kifu kifu;
@@ -314,7 +316,7 @@ KifuReadResult KifuParse(const std::string& bytes) {
             const std::size_t stop = complete ? end : bytes.size();
             ++lineNo;
             if (stop - at > static_cast<std::size_t>(kKifuMaxLine))
-                throw Refused{"too long"};
+                throw Refused{Tr("Kifu", "行が長すぎます")};
             const QByteArray line(bytes.data() + at, static_cast<qsizetype>(stop - at));
             at = complete ? end + 1 : bytes.size();
             try {
@@ -322,7 +324,7 @@ KifuReadResult KifuParse(const std::string& bytes) {
                     kifu.header = HeaderOf(ParseLine(line));
                 } else {
                     if (static_cast<int>(kifu.steps.size()) >= kKifuMaxSteps)
-                        throw Refused{"too many steps"};
+                        throw Refused{Tr("Kifu", "手順が多すぎます")};
                     kifu.steps.push_back(StepOf(ParseLine(line)));
                 }
             } catch (const Refused&) {
@@ -331,9 +333,9 @@ KifuReadResult KifuParse(const std::string& bytes) {
                 result.cutShort = true;
             }
         }
-        if (lineNo == 0) throw Refused{"empty"};
+        if (lineNo == 0) throw Refused{Tr("Kifu", "空です")};
     } catch (const Refused& refused) {
-        result.error = lineNo > 0 ? "line " + std::to_string(lineNo) + ": " + refused.why
+        result.error = lineNo > 0 ? Arg(Tr("Kifu", "%1行目：%2"), {std::to_string(lineNo), refused.why})
                                   : refused.why;
         result.cutShort = false;
         return result;

@@ -5,11 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "lang/tr.h"
+
 namespace hana {
 
 namespace {
 
 const QString kSuffix = QStringLiteral(".kifu");
+const QString kCacheSuffix = QStringLiteral(".look");
 
 QStringList RecordNames(const QDir& dir) {
     // Newest first: the names begin with the start time.
@@ -36,7 +39,7 @@ KifuReadResult KifuReadFile(const std::string& path) {
     KifuReadResult result;
     QFile file(QUtf8(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = "cannot be opened";
+        result.error = Tr("Kifu", "開けません");
         return result;
     }
     // One byte past the bound tells a file too large from one just at it.
@@ -62,7 +65,11 @@ std::vector<KifuEntry> KifuList(const std::string& folder) {
 void KifuPrune(const std::string& folder, int kept) {
     const QDir dir(QUtf8(folder));
     const QStringList names = RecordNames(dir);
-    for (qsizetype i = kept; i < names.size(); ++i) QFile::remove(dir.filePath(names[i]));
+    for (qsizetype i = kept; i < names.size(); ++i) KifuDelete(dir.filePath(names[i]).toStdString());
+    for (const QString& cache : dir.entryList({QStringLiteral("*") + kCacheSuffix}, QDir::Files)) {
+        const QString record = cache.chopped(kCacheSuffix.size()) + kSuffix;
+        if (!dir.exists(record)) QFile::remove(dir.filePath(cache));
+    }
 }
 
 bool KifuTruncate(const std::string& path, std::size_t steps) {
@@ -78,8 +85,18 @@ bool KifuTruncate(const std::string& path, std::size_t steps) {
     return file.resize(at);
 }
 
+std::string KifuCachePath(const std::string& kifuPath) {
+    std::string path = kifuPath;
+    const std::string suffix = ".kifu";
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+        path.resize(path.size() - suffix.size());
+    return path + ".look";
+}
+
 bool KifuDelete(const std::string& path) {
-    return QFile::remove(QUtf8(path));
+    if (!QFile::remove(QUtf8(path))) return false;
+    QFile::remove(QUtf8(KifuCachePath(path)));
+    return true;
 }
 
 }  // namespace hana

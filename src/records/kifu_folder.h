@@ -28,11 +28,15 @@ struct KifuEntry {
 // Every record file of the folder, newest first, each read (or its error).
 std::vector<KifuEntry> KifuList(const std::string& folder);
 
-// Removes the oldest record files beyond the newest `kept`. Unreadable files count too:
-// the folder stays bounded whatever lands in it.
+// Removes the oldest record files beyond the newest `kept`, and any worked-out file whose
+// record is gone. Unreadable files count too: the folder stays bounded whatever lands in it.
 void KifuPrune(const std::string& folder, int kept = kKifuKept);
 
-// Deletes one record; false when it could not be removed.
+// What was worked out about a record (its marks, its months' bests) is kept beside it under
+// the same name: "x.kifu" -> "x.look". It goes when its record goes.
+std::string KifuCachePath(const std::string& kifuPath);
+
+// Deletes one record (and what was worked out about it); false when it could not be removed.
 bool KifuDelete(const std::string& path);
 
 // Reads one file within the bounds.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/card_array.h"
+#include "lang/tr.h"
 #include "core/new_game.h"
 #include "core/ports.h"
 #include "core/record_port.h"
@@ -27,27 +28,27 @@ const char* KindName(KifuKind kind) {
     switch (kind) {
         case KifuKind::Draw:
         case KifuKind::Fill:
-            return "a draw of chance";
+            return TrNoop("Kifu", "乱数");
         case KifuKind::Deal:
-            return "a deal";
+            return TrNoop("Kifu", "配り");
         case KifuKind::OyaPick:
-            return "the dealer card";
+            return TrNoop("Kifu", "親決めの札");
         case KifuKind::Play:
-            return "a hand card";
+            return TrNoop("Kifu", "手札");
         case KifuKind::Take:
-            return "a field choice";
+            return TrNoop("Kifu", "場札の選択");
         case KifuKind::Sage:
-            return "a sage answer";
+            return TrNoop("Kifu", "下げの答え");
         case KifuKind::SageStop:
-            return "a sage stop";
+            return TrNoop("Kifu", "下げの取消");
         case KifuKind::MonthEnd:
-            return "a month's end";
+            return TrNoop("Kifu", "月の終わり");
         case KifuKind::GameEnd:
-            return "the game's end";
+            return TrNoop("Kifu", "ゲームの終わり");
         case KifuKind::Closed:
-            return "a close";
+            return TrNoop("Kifu", "終了");
         case KifuKind::Resumed:
-            return "a resume";
+            return TrNoop("Kifu", "再開");
     }
     return "?";
 }
@@ -162,10 +163,10 @@ class Replayer {
         const KifuStep& s = kifu_.steps[at_];
         if (IsDecision(kind)) ++move_;
         if (s.kind != kind)
-            throw Refuse{std::string("expected ") + KindName(kind) + ", found " + KindName(s.kind)};
+            throw Refuse{Arg(Tr("Kifu", "%1のはずが%2です"), {Tr("Kifu", KindName(kind)), Tr("Kifu", KindName(s.kind))})};
         if (seat >= 0 && s.seat != seat)
-            throw Refuse{std::string(KindName(kind)) + " of player " + std::to_string(s.seat) +
-                         " where player " + std::to_string(seat) + " is to decide"};
+            throw Refuse{Arg(Tr("Kifu", "席%1の%2があります（決めるのは席%3）"),
+                             {std::to_string(s.seat), Tr("Kifu", KindName(kind)), std::to_string(seat)})};
         step_ = static_cast<int>(at_);
         ++at_;
         Seen(s);
@@ -187,7 +188,10 @@ class Replayer {
 
     void Frame(std::string caption) {
         if (!keep_) return;
-        result.frames.push_back(KifuFrame{game, month_, move_, step_, std::move(caption)});
+        const int human = !result.months.empty() && result.months.back().started
+                              ? static_cast<int>(result.months.back().human.size())
+                              : 0;
+        result.frames.push_back(KifuFrame{game, month_, move_, step_, std::move(caption), human});
     }
 
     void DealSeen() {
@@ -196,7 +200,7 @@ class Replayer {
         move_ = 0;
         const KifuDeal& d = s.deal;
         const KifuDeal now = Actual(d.levels);
-        if (!(now == d)) throw Refuse{"the deal differs from the one the rules dealt"};
+        if (!(now == d)) throw Refuse{Tr("Kifu", "配りがルールの配りと違います")};
         levels_ = d.levels;
         KifuMonth m;
         m.month = month_;
@@ -212,7 +216,7 @@ class Replayer {
         std::array<std::int16_t, kPlayers> scores{};
         for (int p = 0; p < kPlayers; ++p) scores[p] = game.Players[p].Score;
         if (s.month != game.TukiNo - 1 || s.scores != scores)
-            throw Refuse{"the month's result differs from the rules' settlement"};
+            throw Refuse{Tr("Kifu", "月の結果がルールの精算と違います")};
         Frame("month end");
         if (!result.months.empty()) {
             KifuMonth& m = result.months.back();
@@ -226,7 +230,7 @@ class Replayer {
         const KifuStep& s = Take(KifuKind::GameEnd);
         std::array<std::int16_t, kPlayers> scores{};
         for (int p = 0; p < kPlayers; ++p) scores[p] = game.Players[p].Score;
-        if (s.scores != scores) throw Refuse{"the game's result differs from the rules'"};
+        if (s.scores != scores) throw Refuse{Tr("Kifu", "ゲームの結果がルールの結果と違います")};
         result.finished = true;
     }
 
@@ -271,22 +275,22 @@ class Replayer {
                 if (kind == KifuKind::Resumed) ResumeLikeSavedGame();
                 continue;
             }
-            if (game.GameState != kStatePlaying) Bad("the table is not waiting for a card");
+            if (game.GameState != kStatePlaying) Bad(Tr("Kifu", "札を待っていないところに手があります"));
             if (kind == KifuKind::SageStop) {
                 Take(KifuKind::SageStop);
-                if (!game.SageFlag || game.SagePlayer != 0) Bad("a sage stop without a sage");
+                if (!game.SageFlag || game.SagePlayer != 0) Bad(Tr("Kifu", "下げていないのに下げの取消があります"));
                 SageCanButtonClick(game, ports_);
                 continue;
             }
             const KifuStep& s = Take(KifuKind::Play, 0);
-            if (game.Players[0].Tefuda[s.value] == kNoFuda) Bad("the hand slot is empty");
-            if (game.Players[0].Tefuda[s.value] != s.card) Bad("the hand card differs");
+            if (game.Players[0].Tefuda[s.value] == kNoFuda) Bad(Tr("Kifu", "手札のその場所は空です"));
+            if (game.Players[0].Tefuda[s.value] != s.card) Bad(Tr("Kifu", "手札の札が違います"));
             MyFudaPlay(game, ports_, s.value);
         }
         // A finished game ends with its result; anything after it is not ours.
         if (at_ < kifu_.steps.size()) {
             month_ = 12;
-            Bad("steps after the game's end");
+            Bad(Tr("Kifu", "ゲームの終わりの後に手順があります"));
         }
     }
 
@@ -319,21 +323,21 @@ double ReplayRandom::Next() {
 
 void ReplayRandom::FillScaled(std::span<int> draws, int n) {
     const KifuStep& s = r_.Take(KifuKind::Fill);
-    if (s.value != n || s.fill.size() != draws.size()) r_.Bad("a shuffle of another size");
+    if (s.value != n || s.fill.size() != draws.size()) r_.Bad(Tr("Kifu", "大きさの違う切り混ぜがあります"));
     std::copy(s.fill.begin(), s.fill.end(), draws.begin());
 }
 
 int ReplayDecider::TefudaChoice(Game& game, int player) {
     const KifuStep& s = r_.Take(KifuKind::Play, player);
-    if (game.Players[player].Tefuda[s.value] == kNoFuda) r_.Bad("the hand slot is empty");
-    if (game.Players[player].Tefuda[s.value] != s.card) r_.Bad("the hand card differs");
+    if (game.Players[player].Tefuda[s.value] == kNoFuda) r_.Bad(Tr("Kifu", "手札のその場所は空です"));
+    if (game.Players[player].Tefuda[s.value] != s.card) r_.Bad(Tr("Kifu", "手札の札が違います"));
     return s.value;
 }
 
 int ReplayDecider::BafudaChoice(const Game& game, int player, int, FudaCode, int s1, int s2) {
     const KifuStep& s = r_.Take(KifuKind::Take, player);
-    if (s.value != s1 && s.value != s2) r_.Bad("the field card taken is not one of the two");
-    if (game.BafudaCode[s.value] != s.card) r_.Bad("the field card taken differs");
+    if (s.value != s1 && s.value != s2) r_.Bad(Tr("Kifu", "取った場札が二枚のどちらでもありません"));
+    if (game.BafudaCode[s.value] != s.card) r_.Bad(Tr("Kifu", "取った場札が違います"));
     return s.value;
 }
 
@@ -354,13 +358,15 @@ int ReplayTable::OyaKimeShow() {
 }
 
 int ReplayTable::BafudaChoiceWait(int s1, int s2) {
+    r_.Frame("choice");
     const KifuStep& s = r_.Take(KifuKind::Take, 0);
-    if (s.value != s1 && s.value != s2) r_.Bad("the field card taken is not one of the two");
-    if (r_.game.BafudaCode[s.value] != s.card) r_.Bad("the field card taken differs");
+    if (s.value != s1 && s.value != s2) r_.Bad(Tr("Kifu", "取った場札が二枚のどちらでもありません"));
+    if (r_.game.BafudaCode[s.value] != s.card) r_.Bad(Tr("Kifu", "取った場札が違います"));
     return s.value;
 }
 
 bool ReplayTable::SageAsk(const std::string&) {
+    r_.Frame("choice");
     return r_.Take(KifuKind::Sage, 0).value != 0;
 }
 
@@ -377,7 +383,8 @@ bool ReplayTable::GameResultShow(const GameResultSheet&) {
 }  // namespace
 
 std::string KifuFaultText(const KifuFault& fault) {
-    return std::to_string(fault.month) + "月 " + std::to_string(fault.move) + "手目: " + fault.what;
+    return Arg(Tr("Kifu", "%1月 %2手目：%3"),
+               {std::to_string(fault.month), std::to_string(fault.move), fault.what});
 }
 
 KifuReplayResult KifuReplay(const Kifu& kifu, const Game& setup, bool keepFrames) {

@@ -27,7 +27,8 @@ struct KifuFrame {
     int month = 0;
     int move = 0;        // decisions of the month so far
     int step = -1;       // the record step that led here
-    std::string caption;  // what just happened, for the reader
+    std::string caption;  // what just happened, for the reader ("choice": the human is asked)
+    int human = 0;        // the human's choices of the month made so far (KifuMonth::human)
 };
 
 // One decision of the human in a month.

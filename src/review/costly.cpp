@@ -2,23 +2,40 @@
 
 #include <algorithm>
 
+#include "lang/tr.h"
 #include "review/month_best.h"
 #include "search/search.h"
 #include "search/seat_view.h"
+#include "search/strong_decider.h"
 
 namespace hana {
 
 namespace {
 
-// The human's hand-card decisions of a month, as turn cycles: the slot played, or -1 for
-// a sage stop.
-std::vector<int> CyclesOf(const KifuMonth& m) {
-    std::vector<int> cycles;
-    for (const HumanChoice& c : m.human) {
-        if (c.kind == HumanChoice::Play) cycles.push_back(c.value);
-        if (c.kind == HumanChoice::Stop) cycles.push_back(-1);
+bool Weighed(const HumanChoice& c) {
+    return c.kind != HumanChoice::Stop;
+}
+
+// What the human knows of the computer seats: their level, as the hint has it.
+SeatPolicies PoliciesOf(const KifuMonth& m) {
+    SeatPolicies policies{};
+    for (int p = 1; p < kPlayers; ++p)
+        policies[p] = m.levels[p] == ComLevel::Normal ? SeatPolicy::Rule
+                      : m.levels[p] == ComLevel::Easy ? SeatPolicy::Easy
+                                                      : SeatPolicy::Unknown;
+    return policies;
+}
+
+// The option a search candidate stands for, named as the human's choices are.
+HumanChoice OptionOf(const MonthMoment& at, HumanChoice::Kind kind, int candidate) {
+    switch (kind) {
+        case HumanChoice::Play:
+            return {kind, candidate, at.game.Players[0].Tefuda[candidate]};
+        case HumanChoice::Take:
+            return {kind, candidate, at.game.BafudaCode[candidate]};
+        default:
+            return {kind, candidate, kNoFuda};
     }
-    return cycles;
 }
 
 }  // namespace
@@ -26,47 +43,54 @@ std::vector<int> CyclesOf(const KifuMonth& m) {
 std::vector<CostlyDecision> CostlyDecisions(const KifuReplayResult& replay,
                                             const CostlyParams& params) {
     int total = 0;
-    for (const KifuMonth& m : replay.months) {
-        if (!m.started) continue;
-        for (int slot : CyclesOf(m)) total += slot >= 0 ? 1 : 0;
-    }
+    for (const KifuMonth& m : replay.months)
+        if (m.started) total += static_cast<int>(std::count_if(m.human.begin(), m.human.end(), Weighed));
     std::vector<CostlyDecision> out;
     int done = 0;
     for (const KifuMonth& m : replay.months) {
         if (!m.started) continue;
         const MonthModel model = MonthModelOf(m);
-        const std::vector<int> cycles = CyclesOf(m);
-        for (int k = 0; k < static_cast<int>(cycles.size()); ++k) {
+        int cycle = -1;
+        for (std::size_t i = 0; i < m.human.size(); ++i) {
             if (params.cancel != nullptr && params.cancel->load()) return out;
-            if (cycles[k] < 0) continue;
-            const auto position = MonthPlayedTo(m.start, model, m.human, k);
+            const HumanChoice& played = m.human[i];
+            if (played.kind == HumanChoice::Play || played.kind == HumanChoice::Stop) ++cycle;
+            if (!Weighed(played)) continue;
             ++done;
-            if (!position) continue;
+            const auto at = MonthAskedAt(m.start, model, m.human, i);
+            if (!at) continue;
             SeatDecision decision;
-            decision.kind = SeatDecision::Kind::Tefuda;
+            if (played.kind == HumanChoice::Take) {
+                decision = BafudaDecisionOf(at->game, 0, at->s1, at->s2);
+                if (decision.card == kNoFuda) continue;
+            } else if (played.kind == HumanChoice::Sage) {
+                decision.kind = SeatDecision::Kind::Sage;
+            }
             SearchParams sp;
-            sp.seed = params.seed * 1000 + static_cast<std::uint64_t>(m.month * 10 + k);
+            sp.seed = params.seed * 100000 + static_cast<std::uint64_t>(m.month * 100) + i;
             sp.maxDeals = params.deals;
             sp.minDeals = params.deals;  // every option on every deal: a fair comparison
             sp.seconds = 0;
             sp.cancel = params.cancel;
-            const SearchResult result = Search(SeatViewOf(position->game, 0), decision, sp);
+            sp.policies = PoliciesOf(m);
+            const SearchResult result = Search(SeatViewOf(at->game, 0), decision, sp);
+            if (params.cancel != nullptr && params.cancel->load()) return out;
             CostlyDecision d;
             d.month = m.month;
-            d.cycle = k;
-            d.playedSlot = cycles[k];
-            d.played = position->game.Players[0].Tefuda[cycles[k]];
+            d.index = static_cast<int>(i);
+            d.cycle = cycle;
+            d.played = played;
+            d.best = played;
             double best = -1e9;
-            double played = 0;
-            for (std::size_t i = 0; i < result.candidates.size() && i < result.means.size(); ++i) {
-                if (result.means[i] > best) {
-                    best = result.means[i];
-                    d.bestSlot = result.candidates[i];
+            double mean = 0;
+            for (std::size_t c = 0; c < result.candidates.size() && c < result.means.size(); ++c) {
+                if (result.means[c] > best) {
+                    best = result.means[c];
+                    d.best = OptionOf(*at, played.kind, result.candidates[c]);
                 }
-                if (result.candidates[i] == cycles[k]) played = result.means[i];
+                if (result.candidates[c] == played.value) mean = result.means[c];
             }
-            if (d.bestSlot >= 0) d.best = position->game.Players[0].Tefuda[d.bestSlot];
-            d.cost = std::max(0.0, best - played);
+            d.cost = std::max(0.0, best - mean);
             d.grade = d.cost >= kBadCost       ? Grade::Bad
                       : d.cost >= kDoubtfulCost ? Grade::Doubtful
                                                 : Grade::Fine;
@@ -87,9 +111,9 @@ std::vector<CostlyDecision> Worst(std::vector<CostlyDecision> decisions) {
 const char* GradeName(Grade grade) {
     switch (grade) {
         case Grade::Doubtful:
-            return "疑問手";
+            return TrNoop("Review", "疑問手");
         case Grade::Bad:
-            return "悪手";
+            return TrNoop("Review", "悪手");
         case Grade::Fine:
             break;
     }

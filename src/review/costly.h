@@ -17,16 +17,17 @@ inline constexpr int kBadCost = 36;       // 3貫
 
 enum class Grade : std::uint8_t { Fine, Doubtful, Bad };
 
-// One of the human's hand cards, looked at from seat 0's fair view at that moment.
+// One of the human's decisions (a hand card, a field card, a sage answer), looked at from
+// seat 0's fair view at that moment.
 struct CostlyDecision {
     int month = 0;
+    int index = 0;  // the human's choice in the month, from 0 (KifuMonth::human)
     int cycle = 0;  // the human's turn in the month, from 0
-    int playedSlot = -1;
-    FudaCode played = kNoFuda;
-    int bestSlot = -1;
-    FudaCode best = kNoFuda;
+    HumanChoice played;
+    HumanChoice best;
     double cost = 0;  // ten lost against the best option, estimated
     Grade grade = Grade::Fine;
+    friend bool operator==(const CostlyDecision&, const CostlyDecision&) = default;
 };
 
 struct CostlyParams {
@@ -39,8 +40,8 @@ struct CostlyParams {
     std::function<void(int, int)> progress;
 };
 
-// The human's hand-card decisions of every month, each estimated by the strong search;
-// in the order played. Stops early (with what it has) when cancelled.
+// The human's decisions of every month (hand cards, field cards, sage answers; a sage stop
+// has no rival to weigh), each estimated by the strong search; in the order made. Stops early (with what it has) when cancelled.
 std::vector<CostlyDecision> CostlyDecisions(const KifuReplayResult& replay,
                                             const CostlyParams& params);
 

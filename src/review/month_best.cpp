@@ -1,6 +1,7 @@
 #include "review/month_best.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -25,6 +26,10 @@ constexpr int kNoLine = -32768;
 struct MonthOver {};
 // Thrown when a given line does not fit the month it is played on.
 struct OffLine {};
+// Thrown when a followed line reaches the choice it was asked to stop at.
+struct Asked {
+    MonthMoment moment;
+};
 
 // The recorded draws one after another, then a fixed stream of its own.
 class CursorRandom final : public Random {
@@ -80,13 +85,20 @@ class BranchTable final : public SilentTable {
     BranchTable(const Game& game, Script& script, std::vector<HumanChoice>& choices)
         : game_(game), script_(script), choices_(choices) {}
     std::size_t asked = 0;
-    // A given line to follow instead of a script.
+    // A given line to follow instead of a script, and the choice of it to stop at.
     const std::vector<HumanChoice>* line = nullptr;
     std::size_t lineAt = 0;
+    std::size_t stopAt = SIZE_MAX;
+    // The table as it stood after each capture, each question and at the month's end.
+    std::vector<KifuFrame>* frames = nullptr;
+    int month = 0;
 
+    void TorifudaDraw(int player) override { Frame("player " + std::to_string(player)); }
     int BafudaChoiceWait(int s1, int s2) override {
         int chosen = s1;
+        Frame("choice");
         if (line) {
+            if (lineAt == stopAt) throw Asked{{game_, s1, s2}};
             const HumanChoice& c = Next(HumanChoice::Take);
             if (c.value != s1 && c.value != s2) throw OffLine{};
             chosen = c.value;
@@ -97,13 +109,23 @@ class BranchTable final : public SilentTable {
         return chosen;
     }
     bool SageAsk(const std::string&) override {
+        Frame("choice");
+        if (line && lineAt == stopAt) throw Asked{{game_, -1, -1}};
         const bool sage = line ? Next(HumanChoice::Sage).value != 0 : Ask(2) == 0;
         choices_.push_back({HumanChoice::Sage, sage ? 1 : 0, kNoFuda});
         return sage;
     }
-    MonthResultButton MonthResultShow(const MonthResultSheet&) override { throw MonthOver{}; }
+    MonthResultButton MonthResultShow(const MonthResultSheet&) override {
+        Frame("month end");
+        throw MonthOver{};
+    }
 
   private:
+    void Frame(std::string caption) {
+        if (frames == nullptr) return;
+        const int made = static_cast<int>(lineAt);
+        frames->push_back(KifuFrame{game_, month, made, -1, std::move(caption), made});
+    }
     int Ask(int answers) {
         if (asked == script_.size()) script_.push_back({0, answers});
         return script_[asked++].first;
@@ -287,12 +309,15 @@ struct Followed {
     std::size_t used = 0;
 };
 
+// With `stopAt`, throws Asked when the line's choice of that index is to be made.
 Followed Follow(const Game& start, const MonthModel& model, const std::vector<HumanChoice>& line,
-                std::size_t cycles) {
+                std::size_t cycles, std::size_t stopAt = SIZE_MAX,
+                std::vector<KifuFrame>* frames = nullptr) {
     Searcher searcher(model, start.Players[0].Score, false);
     Followed f{StartNode(start)};
     Script script;
     for (std::size_t cycle = 0; cycle < cycles && f.used < line.size() && !f.over; ++cycle) {
+        if (f.used == stopAt) throw Asked{{f.node.game, -1, -1}};
         const HumanChoice& c = line[f.used++];
         int slot;
         if (c.kind == HumanChoice::Stop) {
@@ -310,6 +335,9 @@ Followed Follow(const Game& start, const MonthModel& model, const std::vector<Hu
         BranchTable table(f.node.game, script, choices);
         table.line = &line;
         table.lineAt = f.used;
+        table.stopAt = stopAt;
+        table.frames = frames;
+        table.month = start.TukiNo;
         f.over = searcher.Cycle(f.node, slot, table, choices);
         f.used = table.lineAt;
     }
@@ -348,6 +376,30 @@ std::optional<MonthPosition> MonthPlayedTo(const Game& start, const MonthModel& 
     } catch (const OffLine&) {
         return std::nullopt;
     }
+}
+
+std::vector<KifuFrame> MonthLineFrames(const Game& start, const MonthModel& model,
+                                       const std::vector<HumanChoice>& line) {
+    std::vector<KifuFrame> frames;
+    if (start.GameState != kStatePlaying) return frames;
+    frames.push_back(KifuFrame{start, start.TukiNo, 0, -1, "start", 0});
+    try {
+        Follow(start, model, line, line.size(), SIZE_MAX, &frames);
+    } catch (const OffLine&) {
+    }
+    return frames;
+}
+
+std::optional<MonthMoment> MonthAskedAt(const Game& start, const MonthModel& model,
+                                        const std::vector<HumanChoice>& line, std::size_t index) {
+    if (start.GameState != kStatePlaying || index >= line.size()) return std::nullopt;
+    try {
+        Follow(start, model, line, line.size(), index);
+    } catch (const Asked& asked) {
+        return asked.moment;
+    } catch (const OffLine&) {
+    }
+    return std::nullopt;
 }
 
 }  // namespace hana

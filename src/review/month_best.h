@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -52,5 +53,20 @@ struct MonthPosition {
 };
 std::optional<MonthPosition> MonthPlayedTo(const Game& start, const MonthModel& model,
                                            const std::vector<HumanChoice>& line, int cycles);
+
+// The month played from `start` with these choices, as the replay shows a month: the table
+// at the start, after each capture, at each of the human's questions and at the month's end.
+std::vector<KifuFrame> MonthLineFrames(const Game& start, const MonthModel& model,
+                                       const std::vector<HumanChoice>& line);
+
+// The table at the moment the human was asked for a choice of a line: waiting for the
+// card (or a sage stop), offering two field cards (`s1`, `s2`), or asking about a sage.
+struct MonthMoment {
+    Game game;
+    int s1 = -1;
+    int s2 = -1;
+};
+std::optional<MonthMoment> MonthAskedAt(const Game& start, const MonthModel& model,
+                                        const std::vector<HumanChoice>& line, std::size_t index);
 
 }  // namespace hana

@@ -1,44 +1,53 @@
 #include "review/review_text.h"
 
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 
 #include "core/fuda_name.h"
 #include "core/kan_text.h"
+#include "lang/tr.h"
 
 namespace hana {
 
 std::string ChoiceText(const HumanChoice& c) {
+    // No card (a sage answer) has no name at all.
+    const std::string card = FudaNameText(c.card);
     switch (c.kind) {
         case HumanChoice::Play:
-            return std::string(FudaName(c.card)) + "を出す";
+            return Arg(Tr("Review", "%1を出す"), {card});
         case HumanChoice::Take:
-            return std::string(FudaName(c.card)) + "を取る";
+            return Arg(Tr("Review", "%1を取る"), {card});
         case HumanChoice::Sage:
-            return c.value != 0 ? "下げる" : "止める";
+            return c.value != 0 ? Tr("Review", "下げる") : Tr("Review", "止める");
         case HumanChoice::Stop:
             break;
     }
-    return "下げを取り消す";
+    return Tr("Review", "下げを取り消す");
 }
 
 std::string LineText(const std::vector<HumanChoice>& line) {
     std::string out;
     for (const HumanChoice& c : line) {
-        if (!out.empty()) out += "、";
+        if (!out.empty()) out += Tr("Review", "、");
         out += ChoiceText(c);
     }
     return out;
 }
 
-std::vector<MonthReview> ReviewMonths(const KifuReplayResult& replay) {
+std::vector<MonthReview> ReviewMonths(const KifuReplayResult& replay,
+                                      std::vector<double>* seconds) {
     std::vector<MonthReview> out;
     for (const KifuMonth& m : replay.months) {
         if (!m.started || !m.settled) continue;
         MonthReview r;
         r.month = m.month;
         r.played = m.Played();
+        const auto start = std::chrono::steady_clock::now();
         r.best = MonthBestSearch(m.start, MonthModelOf(m));
+        if (seconds != nullptr)
+            seconds->push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         out.push_back(std::move(r));
     }
     return out;
@@ -62,8 +71,8 @@ std::string ReviewText(const Kifu& kifu, const KifuReplayResult& replay,
     for (const CostlyDecision& d : worst) {
         char cost[32];
         std::snprintf(cost, sizeof cost, "%.1f", d.cost);
-        out << "  " << d.month << "月 " << d.cycle + 1 << "枚目  " << GradeName(d.grade) << "  "
-            << FudaName(d.played) << " (better " << FudaName(d.best) << ", about " << cost
+        out << "  " << d.month << "月 " << d.cycle + 1 << "巡目  " << GradeName(d.grade) << "  "
+            << ChoiceText(d.played) << " (better " << ChoiceText(d.best) << ", about " << cost
             << " ten)\n";
     }
     const auto scores = kifu.LastScores();

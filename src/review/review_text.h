@@ -22,8 +22,9 @@ struct MonthReview {
     MonthBest best;
 };
 
-// この月の最善 for every settled month.
-std::vector<MonthReview> ReviewMonths(const KifuReplayResult& replay);
+// この月の最善 for every settled month; with `seconds`, how long each took.
+std::vector<MonthReview> ReviewMonths(const KifuReplayResult& replay,
+                                      std::vector<double>* seconds = nullptr);
 
 // A record as text: the months with their results and bests, then the marked decisions,
 // the costliest first.

@@ -187,8 +187,10 @@ FileResult RecordWrite(const std::string& appPath, const Game& game) {
     RecordAdd(*stats, game);
     // Never write what the next read would refuse: the old file stays whole instead.
     if (!StatsFault(*stats).empty()) {
-        return {std::string("このゲームの成績に誤りがあったため、ファイル「") + kRecordFile +
-                "」に記録しませんでした。これまでの記録はそのまま残っています。"};
+        return {Arg(Tr("FileError",
+                       "このゲームの成績に誤りがあったため、ファイル「%1」に記録しません"
+                       "でした。これまでの記録はそのまま残っています。"),
+                    {kRecordFile})};
     }
     return FileReplace(path, StatsEncode(*stats));
 }
@@ -210,7 +212,7 @@ std::array<SeatFigures, kPlayers> RecordShowFigures(const StatsFile& stats) {
         const StatsRecord& s = stats[p];
         SeatFigures& f = figures[p];
         for (int i = 0; i < 3; ++i) f.Places[i] = std::to_string(s.TyakujunCount[i]);
-        f.WinRate = std::to_string(WinRate(s)) + "％";
+        f.WinRate = Arg(Tr("RecordRoom", "%1％"), {std::to_string(WinRate(s))});
         f.TotalScore = KanText(s.TotalScore, true);
         f.Best = KanText(s.BestWorst[2], true);
         f.Worst = KanText(s.BestWorst[3], true);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "ui/fonts.h"
 #include "ui/form1.h"
@@ -138,7 +140,21 @@ void EnglishRecordRoomLayout(QWidget* room) {
     if (!English()) return;
     // The yaku names ("Nitatesanbon") right of the dividing line.
     OpenColumn(room, 490, 16);
-    for (QPushButton* button : room->findChildren<QPushButton*>()) FitButton(button);
+    // The buttons of the bottom row grow to the left; each keeps the gap it had from its
+    // right-hand neighbour, so that a wider one never slides under the next.
+    QList<QPushButton*> row = room->findChildren<QPushButton*>();
+    std::sort(row.begin(), row.end(),
+              [](const QPushButton* a, const QPushButton* b) { return a->x() > b->x(); });
+    std::vector<int> gaps(static_cast<std::size_t>(row.size()), 0);
+    for (qsizetype i = 1; i < row.size(); ++i)
+        gaps[static_cast<std::size_t>(i)] = row[i - 1]->x() - row[i]->geometry().right() - 1;
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        FitButton(row[i]);
+        if (i == 0) continue;
+        const int limit = row[i - 1]->x() - gaps[static_cast<std::size_t>(i)];
+        const int over = row[i]->geometry().right() + 1 - limit;
+        if (over > 0) row[i]->move(row[i]->x() - over, row[i]->y());
+    }
 }
 
 }  // namespace hana

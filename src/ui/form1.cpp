@@ -209,8 +209,9 @@ void Form1::SetOyaMarkShown(int player, bool shown) {
     mark->setVisible(shown);
     // From the second month on, the mark is the only sign of who deals.
     const QString name = PlayerName[player]->text();
-    mark->setAccessibleName(QStringLiteral("親：") + name);
-    PlayerName[player]->setAccessibleName(shown ? name + QStringLiteral("（親）") : name);
+    mark->setAccessibleName(QCoreApplication::translate("Form1", "親：%1").arg(name));
+    PlayerName[player]->setAccessibleName(
+        shown ? QCoreApplication::translate("Form1", "%1（親）").arg(name) : name);
 }
 
 FudaBox* Form1::Box(CardBox box) const {

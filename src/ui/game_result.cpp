@@ -49,7 +49,7 @@ GameResult::GameResult(const GameResultSheet& sheet, QWidget* parent) : QDialog(
     if (KifuHandlerSet()) {
         ControlMove(Command1, 60, 25, 10, 90);
         ControlMove(Command2, 110, 25, 75, 90);
-        auto* review = new QPushButton(QStringLiteral("振り返る"), this);
+        auto* review = new QPushButton(QCoreApplication::translate("GameResult", "振り返る"), this);
         review->setObjectName(QStringLiteral("Command3"));
         review->setFont(NominalFont(kGothic, 11, false));
         ControlMove(review, 85, 25, 190, 90);

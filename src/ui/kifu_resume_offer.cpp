@@ -1,5 +1,6 @@
 #include "ui/kifu_resume_offer.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "records/kifu_folder.h"
@@ -43,9 +44,11 @@ class KeepResumeItem final : public MenuDialogs {
 }  // namespace
 
 bool AskKilledGame(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("ゲームの再開"),
-                    QStringLiteral("前回のゲームは途中で終わっています。\n"
-                                   "最後の手番から続けますか？"),
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("KifuResumeOffer", "ゲームの再開"),
+                    QCoreApplication::translate("KifuResumeOffer",
+                                                "前回のゲームは途中で終わっています。\n"
+                                                "最後の手番から続けますか？"),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

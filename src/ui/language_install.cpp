@@ -47,6 +47,17 @@ Language LanguageChoose(int argc, const char* const* argv, const std::string& da
     return ConfigRead(dataFolder).language;
 }
 
+QString TranslateInto(Language language, const char* context, const char* source) {
+    if (language == Language::English) {
+        QTranslator english;
+        if (english.load(QString::fromLatin1(kEnglishTranslation))) {
+            const QString text = english.translate(context, source);
+            if (!text.isEmpty()) return text;
+        }
+    }
+    return QString::fromUtf8(source);
+}
+
 Language LanguageInForce() {
     return g_inForce;
 }

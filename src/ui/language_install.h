@@ -5,6 +5,7 @@
 #include "lang/language.h"
 
 class QApplication;
+class QString;
 
 namespace hana {
 
@@ -23,5 +24,10 @@ Language LanguageInForce();
 
 // The game's English translation, for use before any application object exists.
 inline constexpr char kEnglishTranslation[] = ":/i18n/sumoraki_en.qm";
+
+// A text in `language` whatever language is in force, read straight from the embedded
+// translation: for what is said before the translation is installed, and for what speaks
+// to whoever just chose a language. The source comes back when it has no translation.
+QString TranslateInto(Language language, const char* context, const char* source);
 
 }  // namespace hana

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "store/config_file.h"
 #include "ui/file_error_box.h"
 #include "ui/form1.h"
+#include "ui/language_install.h"
 
 namespace hana {
 
@@ -48,10 +48,12 @@ void LanguageMenu::Choose(Language language) {
         return;
     }
     if (language == inForce_) return;
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("LanguageMenu", "言語"),
-                    QCoreApplication::translate(
-                        "LanguageMenu", "言語は次にすもらきを起動したときから切り替わります。"),
-                    QMessageBox::Ok, &form_);
+    // Said in the language chosen: whoever chose it is the one who reads it.
+    const char* title = QT_TRANSLATE_NOOP("LanguageMenu", "言語");
+    const char* note =
+        QT_TRANSLATE_NOOP("LanguageMenu", "言語は次にすもらきを起動したときから切り替わります。");
+    QMessageBox box(QMessageBox::Information, TranslateInto(language, "LanguageMenu", title),
+                    TranslateInto(language, "LanguageMenu", note), QMessageBox::Ok, &form_);
     box.exec();
 }
 

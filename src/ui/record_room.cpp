@@ -144,7 +144,7 @@ RecordRoom::RecordRoom(const std::array<std::string, kPlayers>& names, RecordRoo
     close->setFocus(Qt::OtherFocusReason);
 
     if (KifuHandlerSet()) {
-        auto* review = new QPushButton(QStringLiteral("振り返り"), this);
+        auto* review = new QPushButton(QCoreApplication::translate("RecordRoom", "振り返り"), this);
         review->setObjectName(QStringLiteral("Command3"));
         review->setFont(NominalFont(kGothic, kFontA, false));
         review->setAutoDefault(false);

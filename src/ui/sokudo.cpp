@@ -50,8 +50,9 @@ Sokudo::Sokudo(Game& game, SettingsStore& settings, QWidget* parent)
     bar_->setFocusPolicy(Qt::StrongFocus);
     bar_->setInvertedControls(false);  // → towards "遅", as the bar reads
     bar_->setFocus(Qt::OtherFocusReason);
-    bar_->setAccessibleName(QStringLiteral("表示速度"));
-    bar_->setAccessibleDescription(QStringLiteral("左が速く、右が遅い（百分の一秒）"));
+    bar_->setAccessibleName(QCoreApplication::translate("Sokudo", "表示速度"));
+    bar_->setAccessibleDescription(
+        QCoreApplication::translate("Sokudo", "左が速く、右が遅い（百分の一秒）"));
 
     value_ = MakeLabel(this, "Label3", QString(), 11, Qt::AlignHCenter);
     ControlMove(value_, 50, 15, 110, 60);

@@ -63,10 +63,12 @@ StartUpResult RuleMissing(StartUpDialogs& dialogs, const std::string& appPath) {
 // back to the supplied ones and the name is asked again. False when the program ends.
 bool RuleDamagedRestart(StartUpDialogs& dialogs, const std::string& appPath) {
     const std::string path = DataFilePath(appPath, kRuleFile);
-    if (!dialogs.Ask(Tr("Box", "エラー"), "設定ファイル「" + path +
-                                  "」が壊れているため、読み込めません。\n"
-                                  "設定を初めからやり直しますか？"
-                                  "（名前をもう一度入力します）")) {
+    if (!dialogs.Ask(Tr("Box", "エラー"),
+                     Arg(Tr("StartUp",
+                            "設定ファイル「%1」が壊れているため、読み込めません。\n"
+                            "設定を初めからやり直しますか？"
+                            "（名前をもう一度入力します）"),
+                         {path}))) {
         return false;
     }
     const auto fresh = RuleFreshBytes();
@@ -223,9 +225,10 @@ StartUpResult StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUp
         if (place.screenScale > 1 &&
             ScreenLargeEnough(device(place.screenWidth), device(place.screenHeight))) {
             dialogs.Message(Tr("Box", "謝罪"),
-                            "大変申し訳ありませんが、画面の拡大率が大きすぎるため、表が画面に"
-                            "収まりません。\n拡大率（QT_SCALE_FACTOR や画面の拡大設定）を"
-                            "下げてください",
+                            Tr("StartUp",
+                               "大変申し訳ありませんが、画面の拡大率が大きすぎるため、表が画面に"
+                               "収まりません。\n拡大率（QT_SCALE_FACTOR や画面の拡大設定）を"
+                               "下げてください"),
                             BoxIcon::None);
         } else {
             dialogs.Message(Tr("Box", "謝罪"),
@@ -241,9 +244,10 @@ StartUpResult StartUp(Game& game, Form1& form, InstanceLock& lock, const StartUp
     }
     if (!FolderWritable(place.dataFolder)) {
         dialogs.Message(Tr("Box", "エラー"),
-                        "データを保存するフォルダ「" + place.dataFolder +
-                            "」に書き込めません。\n"
-                            "フォルダへの書き込みが許可されているか確かめてください。",
+                        Arg(Tr("StartUp",
+                               "データを保存するフォルダ「%1」に書き込めません。\n"
+                               "フォルダへの書き込みが許可されているか確かめてください。"),
+                            {place.dataFolder}),
                         BoxIcon::Stop);
         return Refused();
     }

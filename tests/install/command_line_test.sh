@@ -63,6 +63,12 @@ out="$(run --lang=ja --help)" || fail "--lang=ja --help exited with $?"
 [[ "$out" == 使い方:* ]] || fail "Japanese help line: $out"
 run --lang en 2>"$work.err" >/dev/null || true
 grep -q "graphical session" "$work.err" || fail "English no-display message: $(cat "$work.err")"
+status=0
+run --lang en extra 2>"$work.err" >/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "--lang en extra exited with $status"
+grep -q "^Usage: sumoraki" "$work.err" || fail "English usage line: $(cat "$work.err")"
+grep -q "extra" "$work.err" || fail "English error names the argument: $(cat "$work.err")"
+! LC_ALL=C.UTF-8 grep -qP '[\x{3040}-\x{30ff}\x{4e00}-\x{9fff}]' "$work.err" || fail "Japanese in English: $(cat "$work.err")"
 rm -f "$work.err"
 
 [ -z "$(ls -A "$home")" ] || fail "files created in HOME: $(ls -A "$home")"

@@ -7,6 +7,7 @@
 #include "core/kan_text.h"
 #include "play/special_yaku.h"
 #include "support/month_end_ports.h"
+#include "support/pseudo_english.h"
 
 namespace hana {
 
@@ -50,6 +51,24 @@ void CaptureAllEightyEight(MonthEndPorts& m) {
     m.Capture(0, {0, 8, 28, 40, 10, 11, 15, 18, 19, 22, 23, 43});
     m.Capture(1, {44, 4, 12, 16, 20, 24, 13, 2, 3, 6, 7, 14, 26, 27, 30, 31, 34, 35, 38, 39});
     m.Capture(2, {29, 32, 36, 41, 1, 5, 9, 17, 21, 25, 33, 37, 42, 45, 46, 47});
+}
+
+// Player 0 declared sage on Aotan; player 2 beat it with Akatan.
+void SageBeatenByAkatan(MonthEndPorts& m) {
+    m.Capture(0, {21, 33, 37});
+    m.game.Players[0].DekiyakuFlag[3] = true;
+    m.game.Players[0].NewDekiyaku = {3, -1, -1, -1};
+    m.Capture(2, {1, 5, 9});
+    m.game.Players[2].DekiyakuFlag[4] = true;
+    m.game.SageFlag = true;
+    m.game.SagePlayer = 0;
+}
+
+// Player 2: 170 points; player 0: 17 chaff counting November's three.
+void CaptureEightyOverAndSixteenChaff(MonthEndPorts& m) {
+    m.Capture(2, {0, 8, 28, 44, 4, 12, 16, 20, 24, 29, 32, 1, 5, 9, 13});
+    m.Capture(0, {40, 41, 42, 2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22, 23, 26, 27});
+    m.Capture(1, {36, 17, 21, 25, 33, 37, 30, 31, 34, 35, 38, 39, 43, 45, 46, 47});
 }
 
 const MonthResultSheet& Shown(const MonthEndPorts& m) {
@@ -100,13 +119,7 @@ TEST(MonthEnd, MonthPlayedOutAtASmallField) {
 
 TEST(MonthEnd, SageBeatenByAnotherPlayersDekiyaku) {
     MonthEndPorts m;
-    m.Capture(0, {21, 33, 37});
-    m.game.Players[0].DekiyakuFlag[3] = true;
-    m.game.Players[0].NewDekiyaku = {3, -1, -1, -1};
-    m.Capture(2, {1, 5, 9});
-    m.game.Players[2].DekiyakuFlag[4] = true;
-    m.game.SageFlag = true;
-    m.game.SagePlayer = 0;
+    SageBeatenByAkatan(m);
     MonthEnd(m.game, m.ports, 6, 0, 2);
 
     const MonthResultSheet& sheet = Shown(m);
@@ -142,10 +155,7 @@ TEST(MonthEnd, AllEightyEightIsASpecialEnd) {
 
 TEST(MonthEnd, EightyOverAndSixteenChaffArePaidAsTheirRowsShow) {
     MonthEndPorts m;
-    // Player 2: 170 points; player 0: 17 chaff counting November's three.
-    m.Capture(2, {0, 8, 28, 44, 4, 12, 16, 20, 24, 29, 32, 1, 5, 9, 13});
-    m.Capture(0, {40, 41, 42, 2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22, 23, 26, 27});
-    m.Capture(1, {36, 17, 21, 25, 33, 37, 30, 31, 34, 35, 38, 39, 43, 45, 46, 47});
+    CaptureEightyOverAndSixteenChaff(m);
     ASSERT_EQ(TorifudaPoint(m.game, 2), 170);
     ASSERT_EQ(SuCount(m.game, 0), 17);
     MonthEnd(m.game, m.ports, 1, -1, -1);
@@ -165,6 +175,36 @@ std::vector<std::string> RowNames(const MonthResultSheet& sheet) {
     std::vector<std::string> names;
     for (const MonthResultRow& row : sheet.rows) names.push_back(row.name);
     return names;
+}
+
+// In another language every text of the sheet is translated: the played-out month's
+// points, a sage beaten, and a special end's card points, which show a dash below 80.
+TEST(MonthEnd, EveryTextOfTheSheetIsTranslated) {
+    const test::PseudoEnglishScope english;
+    const std::pair<const char*, void (*)(MonthEndPorts&)> cases[] = {
+        {"played out", CaptureWholeMonth},
+        {"sage beaten", SageBeatenByAkatan},
+        {"special end", CaptureEightyOverAndSixteenChaff},
+    };
+    for (const auto& [name, deal] : cases) {
+        MonthEndPorts m;
+        m.game.PlayerNames = {"Hanako", "Sukesaburo", "Kakunoshin"};
+        deal(m);
+        const bool sage = m.game.SageFlag;
+        MonthEnd(m.game, m.ports, sage ? 6 : 1, sage ? 0 : -1, sage ? 2 : -1);
+        const MonthResultSheet& sheet = Shown(m);
+        std::vector<std::string> texts{sheet.caption};
+        for (int p = 0; p < kPlayers; ++p) {
+            texts.insert(texts.end(), {sheet.torifudaScore[p].text, sheet.score[p].text,
+                                       sheet.progressScore[p].text});
+        }
+        for (const MonthResultRow& row : sheet.rows) {
+            texts.push_back(row.name);
+            for (const ResultCell& cell : row.amounts) texts.push_back(cell.text);
+        }
+        for (const std::string& text : texts)
+            EXPECT_FALSE(test::HasJapanese(text)) << name << ": " << text;
+    }
 }
 
 TEST(MonthEnd, PlayedOutMonthShowsEscapeBeforeJumpIn) {

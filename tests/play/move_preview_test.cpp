@@ -7,6 +7,7 @@
 #include "core/card_array.h"
 #include "play/dekiyaku.h"
 #include "support/month_game.h"
+#include "support/pseudo_english.h"
 
 namespace hana {
 namespace {
@@ -51,6 +52,18 @@ TEST(TefudaTakes, InWords) {
     EXPECT_EQ(TefudaTakesText(game, 2), "取る札なし（場に置く）");
     EXPECT_EQ(TefudaTakesText(game, 3), "3枚とも取る：桐のカス、桐のカス、桐のカス");
     EXPECT_EQ(TefudaTakesText(game, 4), "");
+}
+
+// In another language the words and the card names are all translated.
+TEST(TefudaTakes, InWordsTranslated) {
+    const test::PseudoEnglishScope english;
+    const Game game = HandOverField();
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::string text = TefudaTakesText(game, slot);
+        EXPECT_FALSE(text.empty());
+        EXPECT_FALSE(test::HasJapanese(text)) << text;
+    }
+    EXPECT_FALSE(test::HasJapanese(NearYakuText(game, 0)));
 }
 
 struct NearCase {

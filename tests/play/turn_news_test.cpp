@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/card_array.h"
 #include "core/month_log.h"
 #include "play/dekiyaku.h"
 #include "support/month_game.h"
+#include "support/pseudo_english.h"
 
 namespace hana {
 namespace {
@@ -49,6 +52,26 @@ TEST(TurnNews, NewMonthNamesTheDealer) {
     game.Log.Append({MonthLogKind::DealerFour, 2, kNoFuda, FudaBit(4) | FudaBit(5), -1});
     game.Log.Append({MonthLogKind::TeyakuShow, 1, kNoFuda, FudaBit(1), 3});  // in its window
     EXPECT_EQ(TurnNewsText(game, 0, true), "3月、親は格之進。場に同じ月の4枚、親の格之進が取った。");
+}
+
+// In another language every word of the news is translated, names included, and its
+// sentences are parted by a space where they end in a full stop.
+TEST(TurnNews, EveryWordIsTranslated) {
+    const test::PseudoEnglishScope english;
+    Game game = Named();
+    game.PlayerNames = {"Hanako", "Sukesaburo", "Kakunoshin"};
+    game.Log.Append({MonthLogKind::DealerFour, 2, kNoFuda, FudaBit(4) | FudaBit(5), -1});
+    game.Log.Append({MonthLogKind::YamafudaTurn, 0, 30, 0, -1});
+    game.Log.Append({MonthLogKind::YamafudaTurn, 0, 31, FudaBit(30), -1});
+    game.Log.Append({MonthLogKind::TefudaPlay, 1, 0, FudaBit(2) | FudaBit(3), 0});
+    game.Log.Append({MonthLogKind::TefudaPlay, 1, 13, 0, 4});
+    game.Log.Append({MonthLogKind::DekiyakuMade, 1, kNoFuda, 0, 0});
+    game.Log.Append({MonthLogKind::SageDeclare, 1, kNoFuda, 0, -1});
+    const std::string news = TurnNewsText(game, 0, true);
+    EXPECT_FALSE(test::HasJapanese(news)) << news;
+    EXPECT_EQ(std::count(news.begin(), news.end(), '.'), 8) << news;
+    EXPECT_EQ(news.find(".x"), std::string::npos) << news;
+    EXPECT_EQ(news.back(), '.');
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ TEST(KifuReplayTest, RefusesAtTheFirstBadMove) {
         return Replace(line, "\"p\":0", "\"p\":1");
     });
     const std::vector<Case> cases{
-        {"card", wrongCard, "hand card differs"},
-        {"seat", wrongSeat, "player 1"},
+        {"card", wrongCard, "手札の札が違います"},
+        {"seat", wrongSeat, "席1の手札"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +131,7 @@ TEST(KifuReplayTest, RefusesAtTheFirstBadMove) {
         const KifuReplayResult replay = KifuReplay(*read.kifu, ReplaySetup(), false);
         ASSERT_TRUE(replay.fault);
         EXPECT_EQ(replay.fault->month, 1);
-        EXPECT_NE(replay.fault->what.find("result"), std::string::npos);
+        EXPECT_NE(replay.fault->what.find("結果"), std::string::npos);
         EXPECT_EQ(KifuFaultText(*replay.fault).rfind("1月 ", 0), 0u);
     }
 }

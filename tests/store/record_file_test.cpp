@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 
+#include "support/pseudo_english.h"
 #include "support/temp_folder.h"
 
 namespace hana {
@@ -199,6 +200,11 @@ TEST(RecordFile, AGameTheReadWouldRefuseIsNotWritten) {
     EXPECT_NE(result.error.find("Record"), std::string::npos);
     EXPECT_EQ(folder.Read("Record"), before);
     EXPECT_TRUE(RecordRead(folder.path()));
+    // Said in the language in force.
+    const test::PseudoEnglishScope english;
+    const FileResult translated = RecordWrite(folder.path(), game);
+    EXPECT_NE(translated.error.find("Record"), std::string::npos);
+    EXPECT_FALSE(test::HasJapanese(translated.error)) << translated.error;
 }
 
 // Whatever follows the three records is damage, found without reading it whole; a short
@@ -233,6 +239,13 @@ TEST(RecordShowFigures, WinRateAndScoresAsTheRoomShowsThem) {
     EXPECT_EQ(figures[1].Places[2], "32767");
     EXPECT_EQ(figures[2].WinRate, "0％");
     EXPECT_EQ(figures[2].YakuCounts[6], "7");
+
+    // In another language every figure is translated, the percent sign too.
+    const test::PseudoEnglishScope english;
+    for (const SeatFigures& seat : RecordShowFigures(stats)) {
+        for (const std::string& text : {seat.WinRate, seat.TotalScore, seat.Best, seat.Worst})
+            EXPECT_FALSE(test::HasJapanese(text)) << text;
+    }
 }
 
 }  // namespace

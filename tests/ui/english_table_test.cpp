@@ -1,33 +1,45 @@
 // The table and its windows in English: the menus, the score line and the windows speak
-// English with the rules' names from the English tables, and no fixed-size window clips
-// an English text.
+// English with the rules' names from the English tables, no text of theirs is left in
+// Japanese, and no fixed-size window clips an English text.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "core/kan_text.h"
 #include "core/settings_port.h"
+#include "japanese_texts.h"
 #include "lang/tr.h"
+#include "modal.h"
 #include "play/month_end.h"
 #include "saved_month.h"
+#include "store/config_file.h"
 #include "store/record_file.h"
+#include "support/temp_folder.h"
 #include "teyaku/teyaku_settle.h"
 #include "ui/ba_hyouzi.h"
+#include "ui/com_level_control.h"
 #include "ui/form1.h"
 #include "ui/game_result.h"
+#include "ui/kifu_call.h"
 #include "ui/language_install.h"
 #include "ui/language_menu.h"
 #include "ui/month_result.h"
 #include "ui/names.h"
 #include "ui/oya_kime.h"
+#include "ui/qt_table.h"
 #include "ui/record_room.h"
 #include "ui/rule_dialog.h"
 #include "ui/sokudo.h"
+#include "ui/start_up.h"
 #include "ui/teyaku_koukai.h"
 #include "ui/ver_info.h"
 
@@ -36,7 +48,8 @@ using namespace hana;
 namespace {
 
 // Texts a fixed-size window cannot show whole: a one-line label or a button narrower than
-// its text, a wrapped label shorter than its lines. Labels of no width hold data, not text.
+// its text, a wrapped label shorter than its lines, a button under another. Labels of no
+// width hold data, not text.
 QStringList Clipped(QWidget* window) {
     QStringList clipped;
     for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -74,6 +87,16 @@ QStringList Clipped(QWidget* window) {
                            .arg(width)
                            .arg(button->width());
     }
+    // A button widened for its text must not slide under its neighbour.
+    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        for (qsizetype j = i + 1; j < buttons.size(); ++j) {
+            if (buttons[i]->isHidden() || buttons[j]->isHidden()) continue;
+            if (buttons[i]->geometry().intersects(buttons[j]->geometry()))
+                clipped << QStringLiteral("\"%1\" overlaps \"%2\"")
+                               .arg(buttons[i]->text(), buttons[j]->text());
+        }
+    }
     return clipped;
 }
 
@@ -91,11 +114,34 @@ QStringList MenuTexts(QMenu* menu) {
 }
 
 // The rules' texts in English: the names as the start-up sets them.
+// The language item names itself in both languages and Japanese in its own script, so
+// that whoever cannot read the language in force still finds the way back.
+const QStringList kLanguageNames{QStringLiteral("言語"), QStringLiteral("日本語")};
+
 Game EnglishGame() {
     Game game = test::SagePosition();
     game.PlayerNames = {"Hanako", Tr("Player", "助三郎"), Tr("Player", "格之進")};
     return game;
 }
+
+// Keeps every message and question of the start-up; answers no, and names from a list.
+class HeardDialogs final : public StartUpDialogs {
+  public:
+    explicit HeardDialogs(std::vector<std::string> names = {}) : names_(std::move(names)) {}
+    void Message(const std::string& title, const std::string& text, BoxIcon) override {
+        heard.push_back(title + "|" + text);
+    }
+    bool Ask(const std::string& title, const std::string& text) override {
+        heard.push_back(title + "|" + text);
+        return false;
+    }
+    std::string AskName() override { return next_ < names_.size() ? names_[next_++] : ""; }
+    std::vector<std::string> heard;
+
+  private:
+    std::vector<std::string> names_;
+    std::size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -112,7 +158,10 @@ class EnglishTableTest : public QObject {
     void menusAndTableSpeakEnglish() {
         QTemporaryDir folder;
         Game game = EnglishGame();
+        game.AppPath = folder.path().toStdString();
         Form1 form;
+        QtTable table(game, form);
+        ComLevelControl level(form, table, game);
         LanguageMenu language(form, folder.path().toStdString(), Language::English);
         form.set_Form1(game);
         QCOMPARE(form.windowTitle(), QStringLiteral("Sumoraki"));
@@ -151,6 +200,25 @@ class EnglishTableTest : public QObject {
         game.Players[2].Score = -16383;
         form.ProgressResult->setText(QString::fromStdString(ScoreLine(game)));
         QVERIFY_UNCLIPPED(&form);
+        // The dealer's mark and name as an assistive tool reads them.
+        form.SetOyaMarkShown(1, true);
+        QCOMPARE(form.OyaMark[1]->accessibleName(), QStringLiteral("Dealer: Sukesaburo"));
+        QCOMPARE(form.PlayerName[1]->accessibleName(), QStringLiteral("Sukesaburo (dealer)"));
+        QVERIFY_NO_JAPANESE(&form, kLanguageNames);
+
+        // Back to Japanese: the note that it applies at the next start is in Japanese, for
+        // whoever chose it, though the table speaks English.
+        language.items[1]->trigger();  // English, in force: kept without a word
+        QCOMPARE(ConfigRead(game.AppPath).language, Language::English);
+        QString heard;
+        test::AnswerModal([&heard](QWidget* box) {
+            heard = box->windowTitle() + QLatin1Char('|') + qobject_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        language.items[0]->trigger();
+        QCOMPARE(heard,
+                 QStringLiteral("言語|言語は次にすもらきを起動したときから切り替わります。"));
+        QCOMPARE(ConfigRead(game.AppPath).language, Language::Japanese);
     }
 
     void cardAndYakuNamesComeFromTheEnglishTables() {
@@ -175,11 +243,13 @@ class EnglishTableTest : public QObject {
         QCOMPARE(window.windowTitle(), QStringLiteral("Result of month 12"));
         QCOMPARE(window.Command1->text(), QStringLiteral("Next month"));
         QVERIFY_UNCLIPPED(&window);
+        QVERIFY_NO_JAPANESE(&window, {});
         MonthResultSheet last = settled.sheet;
         last.lastMonth = true;
         MonthResult lastWindow(last);
         QCOMPARE(lastWindow.Command2->text(), QStringLiteral("End game"));
         QVERIFY_UNCLIPPED(&lastWindow);
+        QVERIFY_NO_JAPANESE(&lastWindow, {});
     }
 
     void otherWindowsInEnglish() {
@@ -189,30 +259,39 @@ class EnglishTableTest : public QObject {
         Rule rule(game, settings);
         QCOMPARE(rule.windowTitle(), QStringLiteral("Settings"));
         QVERIFY_UNCLIPPED(&rule);
+        QVERIFY_NO_JAPANESE(&rule, {});
 
         Sokudo speed(game, settings);
         QCOMPARE(speed.windowTitle(), QStringLiteral("Display speed"));
         QVERIFY_UNCLIPPED(&speed);
+        QVERIFY_NO_JAPANESE(&speed, {});
 
         BaHyouzi level(QString::fromStdString(Tr("Level", "絶場二代しばり")));
         QCOMPARE(level.windowTitle(), QStringLiteral("Field level"));
         QVERIFY_UNCLIPPED(&level);
+        QVERIFY_NO_JAPANESE(&level, {});
 
         OyaKime dealer;
         dealer.SetPlayer(1, QString::fromStdString(game.PlayerNames[1]));
         QCOMPARE(dealer.windowTitle(), QStringLiteral("Choosing the dealer"));
         QVERIFY_UNCLIPPED(&dealer);
+        QVERIFY_NO_JAPANESE(&dealer, {});
 
         VerInfo about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About Sumoraki"));
         QVERIFY_UNCLIPPED(&about);
+        QVERIFY_NO_JAPANESE(&about, {});
 
+        // With the look-back button the game result shows when game records are kept.
+        SetKifuHandler([](QWidget*) {});
         GameResult result(GameResultSheet{
             {Tr("Result", "１着："), Tr("Result", "２着："), Tr("Result", "３着：")},
             game.PlayerNames,
             {KanText(32766, true), KanText(-16383, true), KanText(-16383, true)}});
+        SetKifuHandler({});
         QCOMPARE(result.windowTitle(), QStringLiteral("Result of this game"));
         QVERIFY_UNCLIPPED(&result);
+        QVERIFY_NO_JAPANESE(&result, {});
 
         // The two widest teyaku a player can hold, paid at Zetsuba.
         Game dealt = EnglishGame();
@@ -224,6 +303,55 @@ class EnglishTableTest : public QObject {
         teyaku.Layout(TeyakuHyouBuild(dealt).hyou);
         QCOMPARE(teyaku.windowTitle(), QStringLiteral("Teyaku"));
         QVERIFY_UNCLIPPED(&teyaku);
+        QVERIFY_NO_JAPANESE(&teyaku, {});
+    }
+
+    // Each refusal and question before the table opens, and each name the entry refuses.
+    void startUpSpeaksEnglish() {
+        struct Case {
+            const char* what;
+            int width, height;
+            double scale;
+            std::function<void(const test::TempFolder&)> prepare;
+        };
+        const auto ruleDamaged = [](const test::TempFolder& f) { f.Write("Rule", {}); };
+        const auto readOnly = [](const test::TempFolder& f) {
+            std::filesystem::permissions(f.path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+        };
+        const Case cases[] = {
+            {"screen too small", 999, 768, 1, {}},
+            {"scale too large", 853, 533, 1.5, {}},
+            {"settings file missing", 1280, 800, 1, {}},
+            {"settings file damaged", 1280, 800, 1, ruleDamaged},
+            {"data folder read-only", 1280, 800, 1, readOnly},
+        };
+        for (const Case& c : cases) {
+            test::TempFolder folder;
+            if (c.prepare) c.prepare(folder);
+            Game game;
+            Form1 form;
+            InstanceLock lock(folder.File("lock"));
+            HeardDialogs dialogs;
+            const StartUpResult result =
+                StartUp(game, form, lock,
+                        {c.width, c.height, folder.path(), folder.path(), {}, c.scale}, dialogs);
+            std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+            QVERIFY2(!result, c.what);
+            QCOMPARE(dialogs.heard.size(), std::size_t{1});
+            QVERIFY2(!test::HasJapanese(QString::fromStdString(dialogs.heard[0])),
+                     dialogs.heard[0].c_str());
+        }
+        // The names the player typed may be Japanese; every word around them is English.
+        HeardDialogs names({"ABCDEF", "助三郎", "A\tB", "A😀", "Hana"});
+        QCOMPARE(NameEntry(names), std::optional<std::string>("Hana"));
+        QCOMPARE(names.heard.size(), std::size_t{4});
+        for (const std::string& heard : names.heard) {
+            QString rest = QString::fromStdString(heard);
+            rest.remove(QStringLiteral("助三郎")).remove(QStringLiteral("格之進"));
+            QVERIFY2(!test::HasJapanese(rest), heard.c_str());
+        }
     }
 
     void recordRoomInEnglish() {
@@ -232,10 +360,15 @@ class EnglishTableTest : public QObject {
             std::optional<StatsFile> RecordRead() override { return StatsFile{}; }
             std::string RecordErase() override { return {}; }
         } file;
+        SetKifuHandler([](QWidget*) {});
         RecordRoom room(EnglishGame().PlayerNames, file);
-        room.RecordShow(RecordShowFigures(StatsFile{}));
+        SetKifuHandler({});
+        StatsFile stats{};
+        stats[0].TyakujunCount = {1, 1, 1};
+        room.RecordShow(RecordShowFigures(stats));
         QCOMPARE(room.windowTitle(), QStringLiteral("Records room"));
         QVERIFY_UNCLIPPED(&room);
+        QVERIFY_NO_JAPANESE(&room, {});
     }
 };
 

@@ -17,6 +17,7 @@
 #include "core/game.h"
 #include "core/record_port.h"
 #include "core/settings_port.h"
+#include "japanese_texts.h"
 #include "lang/tr.h"
 #include "modal.h"
 #include "play/move_preview.h"
@@ -141,6 +142,13 @@ void CellsReadAsText(QWidget* window) {
     }));
 }
 
+// In English, no text of a window holds Japanese but the human's name as typed.
+void NoJapaneseInEnglish(QWidget* window, const Game& game) {
+    if (window == nullptr || LanguageInForce() != Language::English) return;
+    const QStringList name{QString::fromStdString(game.PlayerNames[0])};
+    QVERIFY_NO_JAPANESE(window, name);
+}
+
 // Answers, one key at a time, whatever the game waits for.
 class KeyPlayer {
   public:
@@ -164,12 +172,14 @@ class KeyPlayer {
             if (oya->Picked() != -1) return;
             step = [this, w = QPointer<QWidget>(oya)] {
                 ++draws;
+                NoJapaneseInEnglish(w, s_.game);
                 for (int i = 0; i <= draws % 4 && w; ++i) Key(w, Qt::Key_Down);
                 if (w) Key(w, Qt::Key_Return);
             };
         } else if (modal != nullptr) {
             step = [this, w = QPointer<QWidget>(modal)] {
                 ++windows;
+                NoJapaneseInEnglish(w, s_.game);
                 if (qobject_cast<MonthResult*>(w.data())) {
                     ++monthResults;
                     CellsReadAsText(w);
@@ -206,6 +216,7 @@ class KeyPlayer {
         Form1& f = s_.form;
         NoHiddenCardNamed(f);
         OpenCardsNamed(s_.game, f);
+        NoJapaneseInEnglish(&f, s_.game);
         int held = -1;
         for (int i = kTefudaSlots - 1; i >= 0; --i)
             if (s_.game.Players[0].Tefuda[i] != kNoFuda) held = i;
@@ -449,8 +460,7 @@ class KeyboardPlayTest : public QObject {
     // The first turn of the game tells the month and its dealer; after a card, the focused
     // card tells what both computers did meanwhile, once, before what it would take.
     void turnBeginsOnTheHand() {
-        // What the turn's news says is checked in Japanese; the English run plays the rest.
-        if (LanguageInForce() == Language::English) QSKIP("the news is checked in Japanese");
+        const bool english = LanguageInForce() == Language::English;
         Session s(9, true);
         StartGame(s);
         const auto focusedSlot = [&s] {
@@ -467,8 +477,9 @@ class KeyboardPlayTest : public QObject {
         QVERIFY(slot >= 0);
         QCOMPARE(s.form.KeyMark(), slot);  // no mouse in use: Enter plays the focused card
         const QString dealer = QString::fromStdString(s.game.PlayerNames[s.game.OyaPlayer]);
-        QVERIFY2(description(slot).startsWith(QStringLiteral("1月、親は") + dealer),
-                 qPrintable(description(slot)));
+        const QString opening = english ? QStringLiteral("Month 1, %1 is the dealer.").arg(dealer)
+                                        : QStringLiteral("1月、親は") + dealer;
+        QVERIFY2(description(slot).startsWith(opening), qPrintable(description(slot)));
         const QString takes = QString::fromStdString(TefudaTakesText(s.game, slot));
         QVERIFY(!takes.isEmpty());
         QVERIFY2(description(slot).endsWith(takes), qPrintable(description(slot)));
@@ -482,8 +493,14 @@ class KeyboardPlayTest : public QObject {
         slot = focusedSlot();
         QVERIFY(slot >= 0);
         const QString news = description(slot);
-        for (const char* name : {"助三郎は", "格之進は", "あなたの山札は"})
-            QVERIFY2(news.contains(QString::fromUtf8(name)), qPrintable(news));
+        const QStringList said =
+            english ? QStringList{QStringLiteral(". Sukesaburo "), QStringLiteral(". Kakunoshin "),
+                                  QStringLiteral("あなた turned up ")}
+                    : QStringList{QStringLiteral("助三郎は"), QStringLiteral("格之進は"),
+                                  QStringLiteral("あなたの山札は")};
+        for (const QString& words : said) QVERIFY2(news.contains(words), qPrintable(news));
+        if (english)
+            QVERIFY_NO_JAPANESE(s.form.myTefudas[slot], QStringList{QStringLiteral("あなた")});
         QVERIFY(news.endsWith(QString::fromStdString(TefudaTakesText(s.game, slot))));
         // Heard once: moving the mark away and back leaves only what the card takes.
         Key(&s.form, Qt::Key_Right);

@@ -8,6 +8,17 @@
 import sys, time
 import pyatspi
 
+# The table's title and the words that name its boxes, in Japanese and in English.
+TABLE = ("すもらき", "Sumoraki")
+HAND = ("手札", "Hand card")
+
+def dealer_named(name):
+    return name.startswith("親：") or "（親）" in name or name.startswith("Dealer: ") \
+        or name.endswith(" (dealer)")
+
+def hand_named(name):
+    return name.startswith(HAND)
+
 def app():
     for _ in range(100):
         desk = pyatspi.Registry.getDesktop(0)
@@ -59,8 +70,8 @@ if cmd == "focus":
     print("focus:", describe(focused(a)))
 elif cmd == "names":
     for n in walk(a):
-        if n.name and (n.name.startswith("親") or "（親）" in n.name or n.name.startswith("手札")
-                       or "取札" in n.name):
+        if n.name and (dealer_named(n.name) or hand_named(n.name) or "取札" in n.name
+                       or "captures" in n.name):
             print(describe(n))
 elif cmd == "key":
     for k in sys.argv[2:]:
@@ -94,11 +105,11 @@ if cmd == "play":
         w = active_window(a)
         f = focused(a)
         wname = w.name if w is not None else None
-        if wname == "すもらき" and f is not None and f.name.startswith("手札"):
+        if wname in TABLE and f is not None and hand_named(f.name):
             seen += 1
             print("turn %d: %s" % (seen, describe(f)))
             for n in walk(a):
-                if n.name and (n.name.startswith("親：") or "（親）" in n.name):
+                if n.name and dealer_named(n.name):
                     try:
                         showing = n.getState().contains(pyatspi.STATE_SHOWING)
                     except Exception:
@@ -120,10 +131,10 @@ if cmd == "shot":
     for step in range(60):
         w = active_window(a)
         f = focused(a)
-        if w is not None and w.name == "すもらき" and f is not None and f.name.startswith("手札"):
+        if w is not None and w.name in TABLE and f is not None and hand_named(f.name):
             print("ready:", describe(f))
             break
         press("Return")
     time.sleep(1)
     import subprocess
-    subprocess.run(["sh", "-c", "import -window \"$(xwininfo -name すもらき | awk '/Window id/{print $4}')\" table.png"], check=False)
+    subprocess.run(["sh", "-c", "import -window \"$(xwininfo -name '%s' | awk '/Window id/{print $4}')\" table.png" % w.name], check=False)

@@ -26,6 +26,7 @@
 #include "records/kifu_recorder.h"
 #include "records/kifu_replay.h"
 #include "review/costly.h"
+#include "review/review_cache.h"
 #include "review/review_text.h"
 #include "selfplay/seeded_random.h"
 
@@ -102,7 +103,11 @@ int Look(const std::string& path, bool marks, int deals) {
     const KifuReplayResult replay = KifuReplay(*read.kifu, setup, true);
     const double replaySeconds = Since(t);
     t = Clock::now();
-    const std::vector<MonthReview> months = ReviewMonths(replay);
+    const std::string fingerprint = KifuFingerprint(*read.kifu);
+    const double fingerprintSeconds = Since(t);
+    t = Clock::now();
+    std::vector<double> monthSeconds;
+    const std::vector<MonthReview> months = ReviewMonths(replay, &monthSeconds);
     const double bestSeconds = Since(t);
     std::vector<CostlyDecision> decisions;
     t = Clock::now();
@@ -113,8 +118,13 @@ int Look(const std::string& path, bool marks, int deals) {
     }
     const double markSeconds = Since(t);
     std::cout << path << "\n" << ReviewText(*read.kifu, replay, months, decisions);
-    std::fprintf(stderr, "times: replay %.3f s, best of %zu months %.3f s, marks %.1f s\n",
-                 replaySeconds, months.size(), bestSeconds, markSeconds);
+    std::fprintf(stderr, "times: replay %.3f s, fingerprint %.3f s, best of %zu months %.3f s, marks %.1f s"
+                 " (%zu decisions)\n",
+                 replaySeconds, fingerprintSeconds, months.size(), bestSeconds, markSeconds,
+                 decisions.size());
+    std::fprintf(stderr, "month best seconds:");
+    for (double s : monthSeconds) std::fprintf(stderr, " %.4f", s);
+    std::fprintf(stderr, "\n");
     return replay.fault ? 1 : 0;
 }
 
