@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/cards.h"
@@ -48,7 +49,13 @@ class MonthLog {
     void Clear() {
         size_ = 0;
         incomplete_ = false;
+        gathered_.reset();
     }
+
+    // The deck this month was dealt from, when it was the last month's captured cards
+    // gathered in the order everyone saw them lie (such a deck may be shuffled only lightly).
+    const std::optional<std::array<FudaCode, kDeckSize>>& Gathered() const { return gathered_; }
+    void SetGathered(const std::array<FudaCode, kDeckSize>& deck) { gathered_ = deck; }
     void MarkIncomplete() { incomplete_ = true; }
     void Append(const MonthLogEntry& entry) {
         if (size_ == kCapacity) {
@@ -59,7 +66,9 @@ class MonthLog {
     }
 
     bool operator==(const MonthLog& other) const {
-        if (size_ != other.size_ || incomplete_ != other.incomplete_) return false;
+        if (size_ != other.size_ || incomplete_ != other.incomplete_ ||
+            gathered_ != other.gathered_)
+            return false;
         for (int i = 0; i < size_; ++i)
             if (!(entries_[i] == other.entries_[i])) return false;
         return true;
@@ -69,6 +78,7 @@ class MonthLog {
     std::array<MonthLogEntry, kCapacity> entries_{};
     std::uint8_t size_ = 0;
     bool incomplete_ = false;
+    std::optional<std::array<FudaCode, kDeckSize>> gathered_;
 };
 
 }  // namespace hana

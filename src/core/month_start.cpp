@@ -74,6 +74,7 @@ void GiveFourToDealer(Game& game, Table& table) {
 
 void FudaDeal(Game& game, Table& table, Random& random, Deck& deck, bool fullShuffle) {
     random.Reseed();
+    if (!fullShuffle) game.Log.SetGathered(deck);
     constexpr int kFullSwaps = 500;
     int swaps = kFullSwaps;
     if (!fullShuffle && R(random, 4) + 1 == 1) swaps = R(random, 16) + 5;

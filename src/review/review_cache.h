@@ -19,7 +19,9 @@ struct ReviewCache {
     friend bool operator==(const ReviewCache&, const ReviewCache&) = default;
 };
 
-inline constexpr int kReviewCacheVersion = 1;
+// Raised when the search judges differently (2: it reads a gathered deck), so that marks
+// kept from the older search are worked out again.
+inline constexpr int kReviewCacheVersion = 2;
 inline constexpr std::int64_t kReviewCacheMaxBytes = 256 * 1024;
 
 // A fingerprint of the record as read: a cache made for other moves (the record grew, or

@@ -114,6 +114,7 @@ bool HistoryModel::Replay(const SeatView& view) {
         if (t != 0) return false;
     if (yama > kYamaSlots) return false;
     for (int p = 0; p < kPlayers; ++p) dealt_[p] = hands[p];
+    dealtField_ = field;
 
     // Forward again through the rules, stopping at each modelled seat's hand play.
     Game game = g;

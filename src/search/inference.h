@@ -39,6 +39,11 @@ class HistoryModel {
     double Misfit(int p, const std::array<FudaCode, kTefudaSlots>& cards) const;
     static constexpr double kMisfit = 50;
 
+    // The month's deal as far as the seat saw it: seat p's hand by slot (hidden slots
+    // kHiddenFuda), and the field's cards; only when Usable.
+    const std::array<FudaCode, kTefudaSlots>& DealtHand(int p) const { return dealt_[p]; }
+    FudaSet DealtField() const { return dealtField_; }
+
   private:
     struct Decision {
         Game before;  // the table as the seat chose, its hidden slots to be filled
@@ -50,7 +55,8 @@ class HistoryModel {
     SeatPolicies policies_{};
     bool usable_ = false;
     std::array<unsigned, kPlayers> hidden_{};
-    std::array<std::array<FudaCode, kTefudaSlots>, kPlayers> dealt_{};  // hidden slots: -1
+    std::array<std::array<FudaCode, kTefudaSlots>, kPlayers> dealt_{};
+    FudaSet dealtField_ = 0;
     std::array<std::array<bool, kTeyakuKinds>, kPlayers> teyaku_{};
     // Asking fills in the hidden slots and restores the plans; nothing else changes.
     mutable std::array<std::vector<Decision>, kPlayers> decisions_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "search/gathered_deal.h"
 #include "search/search_random.h"
 
 namespace hana {
@@ -79,17 +80,25 @@ SearchResult Search(const SeatView& view, const SeatDecision& decision,
     const int standing = StandingWeight(view.game.TukiNo, params.standingWeight);
     std::optional<HistoryModel> model;
     std::optional<HandSampler> sampler;
+    std::optional<GatheredDeal> gathered;
     if (params.inference) {
         model.emplace(view, params.policies);
         sampler.emplace(view, *model, SearchMix(seeds));
+        if (params.gathered) gathered.emplace(view, *model);
     }
+    // How often a deal is drawn as a light shuffle of the gathering: as often as that is
+    // what happened, given what the seat saw.
+    const double light = gathered ? gathered->LightShare() : 0.0;
 
     int n = 0;
     while (n < params.maxDeals && liveCount > 1) {
         std::uint64_t dealState = SearchMix(seeds);
         const std::uint64_t drawSeed = SearchMix(seeds);
-        const Game deal =
-            sampler ? sampler->Deal(dealState) : SampleDeal(view, dealState);
+        Game deal;
+        const bool fromGathering =
+            light > 0 && static_cast<double>(SearchMix(dealState) >> 11) * 0x1.0p-53 < light &&
+            gathered->Deal(dealState, deal);
+        if (!fromGathering) deal = sampler ? sampler->Deal(dealState) : SampleDeal(view, dealState);
         for (int c = 0; c < k; ++c) {
             if (!alive[c]) continue;
             const int v = PlayoutValue(

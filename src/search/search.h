@@ -28,6 +28,9 @@ struct SearchParams {
     SeatPolicies policies{};
     // Sample the hidden cards as the month's history makes them likely (off: uniformly).
     bool inference = true;
+    // With inference: after a month played out, where the deck was gathered from the
+    // captured cards, read where the cards lie from the order they were gathered in.
+    bool gathered = true;
     // How the seat's own later choices in a playout are made. Off by default (the cascade
     // makes them): looking ahead at the next card on the playout's deal gained a few kan
     // at equal deals, within chance, at three times the cost.

@@ -8,9 +8,11 @@
 // with normal in that same seat, every other seat normal, the seat rotated over the three
 // positions; "--match strong" measures easy on the same deals too. A strong seat searches
 // a fixed number of deals per decision (--budget, default 300) unless --clock gives it the
-// window's time limit. --no-inference, --lookahead N [--inner D] (off by default) and
-// --standing W (0: kan alone) switch the strong seat's parts, for measuring what each
-// gains; --games-out F writes every game for pairing two runs (tools/selfplay/paired.py).
+// window's time limit. --no-inference, --no-gathered, --lookahead N [--inner D] (off by
+// default) and --standing W (0: kan alone) switch the strong seat's parts, for measuring
+// what each gains; --games-out F writes every game for pairing two runs
+// (tools/selfplay/paired.py). With --levels, --light-month makes every game one month dealt
+// from a lightly shuffled gathering: paired month by month, far less noisy than games.
 #include "selfplay/match.h"
 
 #include <algorithm>
@@ -102,6 +104,9 @@ struct Options {
     bool clock = false;
     // What a strong seat uses, each part of it switchable for measuring what it gains.
     bool inference = SearchParams{}.inference;
+    bool gathered = SearchParams{}.gathered;
+    // Every game one month alone, dealt from a gathered deck shuffled lightly.
+    bool lightMonth = false;
     Lookahead lookahead = SearchParams{}.lookahead;
     int standing = SearchParams{}.standingWeight;
     int minDeals = SearchParams{}.minDeals;
@@ -146,6 +151,7 @@ Player MakePlayer(Level level, const Options& options, std::uint64_t seed, Times
                 params.seconds = 0;
             }
             params.inference = options.inference;
+            params.gathered = options.gathered;
             params.lookahead = options.lookahead;
             params.standingWeight = options.standing;
             params.minDeals = options.minDeals;
@@ -178,6 +184,7 @@ std::array<int, kPlayers> PlayWith(const std::array<Level, kPlayers>& levels,
     }
     std::array<int, kPlayers> scores{};
     Seating seating;
+    seating.lightMonth = options.lightMonth;
     seating.com = &seats;
     if (levels[0] != Level::Random) {
         seating.human = &seats;
@@ -357,6 +364,10 @@ int MatchMain(int argc, char** argv) {
             options.clock = true;
         } else if (!std::strcmp(arg, "--inference")) {
             options.inference = true;
+        } else if (!std::strcmp(arg, "--no-gathered")) {
+            options.gathered = false;
+        } else if (!std::strcmp(arg, "--light-month")) {
+            options.lightMonth = true;
         } else if (!std::strcmp(arg, "--no-inference")) {
             options.inference = false;
         } else if (!std::strcmp(arg, "--lookahead") && hasValue) {

@@ -271,12 +271,44 @@ void PlayToTheEnd(Match& m) {
                      "the table stopped in GameState " + std::to_string(game.GameState)};
 }
 
+// The first draw after a reseed is the deal's choice of a light shuffle: made to say so.
+class LightFirst final : public Random {
+  public:
+    explicit LightFirst(Random& inner) : inner_(inner) {}
+    void Reseed() override {
+        inner_.Reseed();
+        light_ = true;
+    }
+    double Next() override {
+        if (light_) {
+            light_ = false;
+            return 0.0;
+        }
+        return inner_.Next();
+    }
+
+  private:
+    Random& inner_;
+    bool light_ = false;
+};
+
 std::optional<Violation> Run(std::uint64_t seed, long game, Stats& stats, bool monthOnly,
                              bool checking, const Seating& seating = {}) {
     SetFatalHandler(FatalThrows);
     Match m(seed, game, stats, checking, seating);
     try {
-        if (monthOnly) {
+        if (seating.lightMonth) {
+            Game& g = m.state;
+            g.TukiNo = 12;
+            g.OyaPlayer = static_cast<std::int16_t>(m.policy.Below(kPlayers));
+            Deck deck{};
+            std::iota(deck.begin(), deck.end(), FudaCode{0});
+            for (int i = kDeckSize - 1; i > 0; --i)
+                std::swap(deck[i], deck[m.policy.Below(static_cast<std::uint32_t>(i + 1))]);
+            LightFirst light(m.random);
+            MonthStart(g, m.table, light, m.settings, m.steps, deck, false);
+            g.GameState = kStatePlaying;
+        } else if (monthOnly) {
             Game& g = m.state;
             g.TukiNo = 12;
             g.OyaPlayer = static_cast<std::int16_t>(m.policy.Below(kPlayers));

@@ -42,6 +42,9 @@ struct Seating {
     // Chance for seat 0's sage answers, kept apart from the deals' chance.
     Random* humanChance = nullptr;
     std::array<int, kPlayers>* finalScores = nullptr;  // filled at the game's end
+    // One month alone, dealt from a gathered deck shuffled lightly (for measuring what
+    // reading the gathering gains).
+    bool lightMonth = false;
 };
 
 // Plays game number `game` of the run with this seed: seat 0 by a seeded random policy,

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "com/card_priority.h"
+#include "com/com_choice.h"
+#include "core/invariants.h"
+#include "core/month_start.h"
+#include "core/silent_table.h"
+#include "play/turn_play.h"
+#include "search/gathered_deal.h"
+#include "search/search.h"
+#include "search/strong_decider.h"
+#include "support/fake_table.h"
+#include "support/month_game.h"
+#include "support/redealt.h"
+#include "support/scripted_random.h"
+#include "teyaku/teyaku_check.h"
+
+namespace hana {
+namespace {
+
+constexpr SeatPolicies kAllRule{SeatPolicy::Rule, SeatPolicy::Rule, SeatPolicy::Rule};
+
+// A month dealt by the rules from a gathered deck, shuffled with `swaps` swaps (500: a full
+// shuffle), its teyaku shown, then played on by the cascade for `turns` turns.
+Game DealtFromGathering(unsigned seed, int swaps, int turns) {
+    Game game = test::AfterMonthReset();
+    CardPriorityMake(game);
+    game.TukiNo = 5;
+    game.BaRate = 1;
+    game.PrevBaRate = 1;
+    game.GameState = kStatePlaying;
+    game.SortTefuda = false;
+    Deck deck{};
+    std::iota(deck.begin(), deck.end(), FudaCode{0});
+    std::mt19937 engine(seed);
+    std::shuffle(deck.begin(), deck.end(), engine);
+    test::ScriptedRandom random;
+    random.PushInt(swaps <= 20 ? 0 : 1, 4);
+    if (swaps <= 20) random.PushInt(swaps - 5, 16);
+    for (int i = 0; i < 2 * swaps; ++i) random.PushInt(static_cast<int>(engine() % 48), 48);
+    random.PushInt(static_cast<int>(engine() % 48), 48);
+    test::FakeTable fake(game);
+    FudaDeal(game, fake, random, deck, false);
+    SilentTable table;
+    TeyakuCheck(game, table);
+    for (int t = 0; t < turns; ++t) {
+        const int player = t % kPlayers;
+        TurnPlay(game, table, player, ComTefudaChoice(game, player));
+    }
+    return game;
+}
+
+// A lightly shuffled gathering is recognised, and the deals drawn from it put the hidden
+// cards where they lie far more often than chance would, while always fitting the view
+// and the history; a fully shuffled one is recognised as such.
+TEST(GatheredDeal, ReadsALightShuffleAndNotAFullOne) {
+    double right = 0;
+    double places = 0;
+    double chance = 0;
+    for (unsigned seed = 60; seed < 66; ++seed) {
+        const Game game = DealtFromGathering(seed, 5 + seed % 16, 9);
+        ASSERT_EQ(CardPlaces(game), "") << seed;
+        ASSERT_TRUE(game.Log.Gathered().has_value());
+        const SeatView view = SeatViewOf(game, 1);
+        const HistoryModel model(view, kAllRule);
+        ASSERT_TRUE(model.Usable()) << seed;
+        const GatheredDeal gathered(view, model);
+        EXPECT_GT(gathered.LightShare(), 0.9) << seed;
+        std::uint64_t state = seed;
+        const int hidden = std::popcount(UnseenCards(view));
+        for (int i = 0; i < 50; ++i) {
+            Game deal;
+            if (!gathered.Deal(state, deal)) continue;
+            ASSERT_EQ(CardPlaces(deal), "") << seed;
+            ASSERT_TRUE(SameView(view, SeatViewOf(deal, 1))) << seed;
+            for (int p : {0, 2}) {
+                EXPECT_EQ(model.Misfit(p, deal.Players[p].Tefuda), 0) << seed;
+                for (int s = 0; s < kTefudaSlots; ++s) {
+                    if (view.game.Players[p].Tefuda[s] != kHiddenFuda) continue;
+                    right += deal.Players[p].Tefuda[s] == game.Players[p].Tefuda[s];
+                    ++places;
+                    chance += 1.0 / hidden;
+                }
+            }
+            for (int y = 0; y < game.YamaCount; ++y) {
+                right += deal.YamafudaCode[y] == game.YamafudaCode[y];
+                ++places;
+                chance += 1.0 / hidden;
+            }
+        }
+    }
+    ASSERT_GT(places, 1000);
+    EXPECT_GT(right, 10 * chance) << right / places;
+
+    double fullShare = 0;
+    for (unsigned seed = 70; seed < 76; ++seed) {
+        const Game game = DealtFromGathering(seed, 500, 9);
+        const SeatView view = SeatViewOf(game, 2);
+        const HistoryModel model(view, kAllRule);
+        fullShare += GatheredDeal(view, model).LightShare();
+    }
+    EXPECT_LT(fullShare / 6, 0.1);
+}
+
+// Reading the gathering reads only what the seat saw: the hidden cards dealt again among
+// their places give the same choice.
+TEST(GatheredDeal, HiddenCardsDealtAnotherWayChangeNothing) {
+    for (const auto& [seed, turns, seat] : {std::tuple{90u, 7, 1}, {91u, 10, 2}}) {
+        const Game game = DealtFromGathering(seed, 8, turns);
+        {
+            const SeatView view = SeatViewOf(game, seat);
+            const HistoryModel model(view, kAllRule);
+            ASSERT_GT(GatheredDeal(view, model).LightShare(), 0.9) << seed;
+        }
+        SearchParams params;
+        params.seed = 5;
+        params.maxDeals = 24;
+        params.seconds = 0;
+        params.policies = kAllRule;
+        StrongDecider strong(params);
+        Game a = game;
+        const int first = strong.TefudaChoice(a, seat);
+        ASSERT_GE(first, 0);
+        for (unsigned again : {31u, 32u}) {
+            const Game other = test::Redealt(game, seat, again);
+            ASSERT_TRUE(SameView(SeatViewOf(game, seat), SeatViewOf(other, seat)));
+            StrongDecider strongOther(params);
+            Game b = other;
+            EXPECT_EQ(strongOther.TefudaChoice(b, seat), first) << seed << " re-dealt " << again;
+        }
+    }
+}
+
+// A deck dealt fresh leaves nothing to read.
+TEST(GatheredDeal, FreshDeckGivesNothing) {
+    Game game = DealtFromGathering(80, 12, 3);
+    EXPECT_TRUE(game.Log.Gathered().has_value());
+    Deck deck{};
+    std::iota(deck.begin(), deck.end(), FudaCode{0});
+    test::ScriptedRandom random;
+    for (int i = 0; i < 1001; ++i) random.PushInt(i % 48, 48);
+    Game fresh = test::AfterMonthReset();
+    test::FakeTable fake(fresh);
+    FudaDeal(fresh, fake, random, deck, true);
+    EXPECT_FALSE(fresh.Log.Gathered().has_value());
+    const SeatView view = SeatViewOf(fresh, 1);
+    const HistoryModel model(view, kAllRule);
+    EXPECT_EQ(GatheredDeal(view, model).LightShare(), 0);
+}
+
+}  // namespace
+}  // namespace hana
