@@ -4,17 +4,15 @@
 #include <numeric>
 #include <random>
 
-#include "com/card_priority.h"
-#include "com/com_choice.h"
 #include "core/invariants.h"
 #include "core/month_start.h"
 #include "core/silent_table.h"
-#include "play/turn_play.h"
 #include "search/gathered_deal.h"
 #include "search/search.h"
 #include "search/strong_decider.h"
 #include "support/fake_table.h"
 #include "support/month_game.h"
+#include "support/played_month.h"
 #include "support/redealt.h"
 #include "support/scripted_random.h"
 #include "teyaku/teyaku_check.h"
@@ -27,12 +25,7 @@ constexpr SeatPolicies kAllRule{SeatPolicy::Rule, SeatPolicy::Rule, SeatPolicy::
 // A month dealt by the rules from a gathered deck, shuffled with `swaps` swaps (500: a full
 // shuffle), its teyaku shown, then played on by the cascade for `turns` turns.
 Game DealtFromGathering(unsigned seed, int swaps, int turns) {
-    Game game = test::AfterMonthReset();
-    CardPriorityMake(game);
-    game.TukiNo = 5;
-    game.BaRate = 1;
-    game.PrevBaRate = 1;
-    game.GameState = kStatePlaying;
+    Game game = test::MonthBeforeDeal(5);
     game.SortTefuda = false;
     Deck deck{};
     std::iota(deck.begin(), deck.end(), FudaCode{0});
@@ -47,10 +40,7 @@ Game DealtFromGathering(unsigned seed, int swaps, int turns) {
     FudaDeal(game, fake, random, deck, false);
     SilentTable table;
     TeyakuCheck(game, table);
-    for (int t = 0; t < turns; ++t) {
-        const int player = t % kPlayers;
-        TurnPlay(game, table, player, ComTefudaChoice(game, player));
-    }
+    test::PlayOnByRule(game, turns);
     return game;
 }
 

@@ -4,16 +4,14 @@
 #include <random>
 #include <vector>
 
-#include "com/card_priority.h"
-#include "com/com_choice.h"
 #include "core/card_array.h"
 #include "core/invariants.h"
 #include "core/silent_table.h"
-#include "play/turn_play.h"
 #include "search/inference.h"
 #include "search/search.h"
 #include "search/strong_decider.h"
 #include "support/month_game.h"
+#include "support/played_month.h"
 #include "support/redealt.h"
 #include "teyaku/teyaku_check.h"
 
@@ -23,19 +21,11 @@ namespace {
 // A month dealt from a shuffled deck, its teyaku shown as at the table, then played on for
 // `turns` turns by the cascade in every seat: the log holds all of it.
 Game PlayedWithHistory(unsigned seed, int turns) {
-    Game game = test::AfterMonthReset();
-    CardPriorityMake(game);
-    game.TukiNo = 4;
-    game.BaRate = 1;
-    game.PrevBaRate = 1;
-    game.GameState = kStatePlaying;
+    Game game = test::MonthBeforeDeal(4);
     test::DealShuffled(game, seed);
     SilentTable table;
     TeyakuCheck(game, table);
-    for (int t = 0; t < turns; ++t) {
-        const int player = t % kPlayers;
-        TurnPlay(game, table, player, ComTefudaChoice(game, player));
-    }
+    test::PlayOnByRule(game, turns);
     return game;
 }
 
