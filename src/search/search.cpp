@@ -83,7 +83,7 @@ SearchResult Search(const SeatView& view, const SeatDecision& decision,
     std::optional<GatheredDeal> gathered;
     if (params.inference) {
         model.emplace(view, params.policies);
-        sampler.emplace(view, *model, SearchMix(seeds));
+        sampler.emplace(view, *model, SearchMix(seeds), params.chainSteps);
         if (params.gathered) gathered.emplace(view, *model);
     }
     // How often a deal is drawn as a light shuffle of the gathering: as often as that is

@@ -31,6 +31,8 @@ struct SearchParams {
     // With inference: after a month played out, where the deck was gathered from the
     // captured cards, read where the cards lie from the order they were gathered in.
     bool gathered = true;
+    // Steps of each hidden hand's Markov chain, once a decision.
+    int chainSteps = 400;
     // How the seat's own later choices in a playout are made. Off by default (the cascade
     // makes them): looking ahead at the next card on the playout's deal gained a few kan
     // at equal deals, within chance, at three times the cost.

@@ -11,8 +11,9 @@
 // window's time limit. --no-inference, --no-gathered, --lookahead N [--inner D] (off by
 // default) and --standing W (0: kan alone) switch the strong seat's parts, for measuring
 // what each gains; --games-out F writes every game for pairing two runs
-// (tools/selfplay/paired.py). With --levels, --light-month makes every game one month dealt
-// from a lightly shuffled gathering: paired month by month, far less noisy than games.
+// (tools/selfplay/paired.py). With --levels, --last-months N plays only each game's last N
+// months and --light-month one month dealt from a lightly shuffled gathering: paired month
+// by month, far less noisy than whole games.
 #include "selfplay/match.h"
 
 #include <algorithm>
@@ -107,6 +108,8 @@ struct Options {
     bool gathered = SearchParams{}.gathered;
     // Every game one month alone, dealt from a gathered deck shuffled lightly.
     bool lightMonth = false;
+    int lastMonths = 0;  // only the last N months of each game
+    int chainSteps = SearchParams{}.chainSteps;
     Lookahead lookahead = SearchParams{}.lookahead;
     int standing = SearchParams{}.standingWeight;
     int minDeals = SearchParams{}.minDeals;
@@ -152,6 +155,7 @@ Player MakePlayer(Level level, const Options& options, std::uint64_t seed, Times
             }
             params.inference = options.inference;
             params.gathered = options.gathered;
+            params.chainSteps = options.chainSteps;
             params.lookahead = options.lookahead;
             params.standingWeight = options.standing;
             params.minDeals = options.minDeals;
@@ -185,6 +189,7 @@ std::array<int, kPlayers> PlayWith(const std::array<Level, kPlayers>& levels,
     std::array<int, kPlayers> scores{};
     Seating seating;
     seating.lightMonth = options.lightMonth;
+    seating.lastMonths = options.lastMonths;
     seating.com = &seats;
     if (levels[0] != Level::Random) {
         seating.human = &seats;
@@ -366,6 +371,11 @@ int MatchMain(int argc, char** argv) {
             options.inference = true;
         } else if (!std::strcmp(arg, "--no-gathered")) {
             options.gathered = false;
+        } else if (!std::strcmp(arg, "--last-months") && hasValue) {
+            options.lastMonths = std::atoi(argv[++i]);
+            if (options.lastMonths < 1 || options.lastMonths > 12) return Usage();
+        } else if (!std::strcmp(arg, "--chain-steps") && hasValue) {
+            options.chainSteps = std::atoi(argv[++i]);
         } else if (!std::strcmp(arg, "--light-month")) {
             options.lightMonth = true;
         } else if (!std::strcmp(arg, "--no-inference")) {

@@ -308,9 +308,9 @@ std::optional<Violation> Run(std::uint64_t seed, long game, Stats& stats, bool m
             LightFirst light(m.random);
             MonthStart(g, m.table, light, m.settings, m.steps, deck, false);
             g.GameState = kStatePlaying;
-        } else if (monthOnly) {
+        } else if (monthOnly || seating.lastMonths > 0) {
             Game& g = m.state;
-            g.TukiNo = 12;
+            g.TukiNo = static_cast<std::int16_t>(monthOnly ? 12 : 13 - seating.lastMonths);
             g.OyaPlayer = static_cast<std::int16_t>(m.policy.Below(kPlayers));
             Deck deck{};
             std::iota(deck.begin(), deck.end(), FudaCode{0});

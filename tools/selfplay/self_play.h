@@ -45,6 +45,8 @@ struct Seating {
     // One month alone, dealt from a gathered deck shuffled lightly (for measuring what
     // reading the gathering gains).
     bool lightMonth = false;
+    // Only the game's last N months, from a fresh deck (0: the whole game).
+    int lastMonths = 0;
 };
 
 // Plays game number `game` of the run with this seed: seat 0 by a seeded random policy,

@@ -37,6 +37,8 @@ constexpr const char* kUsage =
     "                  last month's captured cards were gathered in\n"
     "  --light-month   with --levels: every game is one month alone, dealt from a gathered\n"
     "                  deck shuffled lightly (to measure what reading the gathering gains)\n"
+    "  --last-months N with --levels: only each game's last N months, from a fresh deck\n"
+    "  --chain-steps N steps of each hidden hand's Markov chain a decision (default 400)\n"
     "  --lookahead N   a strong seat looks ahead at its next N own hand cards (and every\n"
     "                  sage answer) inside each playout (default 0: the cascade plays them)\n"
     "  --inner D       with --lookahead, each such choice judged on D deals sampled afresh\n"
