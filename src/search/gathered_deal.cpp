@@ -24,7 +24,9 @@ double Uniform(std::uint64_t& state) {
 }
 
 // A hand sorted as dealt tells only that its cards were dealt among its seven positions.
-bool SortedSeat(const Game& game, int p) { return p == 0 && game.SortTefuda; }
+bool SortedSeat(const Game& game, int p) {
+    return p == 0 && game.SortTefuda;
+}
 
 }  // namespace
 
@@ -42,14 +44,14 @@ GatheredDeal::GatheredDeal(const SeatView& view, const HistoryModel& model)
     if (all != FudaSet{0xFFFFFFFFFFFF}) return;
 
     // Where each card the seat has seen was dealt.
-    std::vector<Seen> seen;
+    std::vector<Place> seen;
     for (int p = 0; p < kPlayers; ++p) {
         const auto& hand = model.DealtHand(p);
         const int first = p * kTefudaSlots;
+        const bool sorted = SortedSeat(g, p);
         for (int s = 0; s < kTefudaSlots; ++s) {
-            const bool sorted = SortedSeat(g, p);
-            const Seen place{kNoFuda, sorted ? first : first + s,
-                             sorted ? first + kTefudaSlots - 1 : first + s};
+            const Place place{kNoFuda, sorted ? first : first + s,
+                              sorted ? first + kTefudaSlots - 1 : first + s};
             if (hand[s] >= 0 && hand[s] < kDeckSize) {
                 seen.push_back(place);
                 seen.back().card = hand[s];
@@ -71,7 +73,8 @@ GatheredDeal::GatheredDeal(const SeatView& view, const HistoryModel& model)
         seen.push_back({view.inPlay, at, at});
     }
     for (int i = 0; i < g.YamaCount && i < kYamaSlots; ++i)
-        if (g.YamafudaCode[i] == kHiddenFuda) hiddenPlaces_.push_back({kNoFuda, kYamaFirst + i, kYamaFirst + i});
+        if (g.YamafudaCode[i] == kHiddenFuda)
+            hiddenPlaces_.push_back({kNoFuda, kYamaFirst + i, kYamaFirst + i});
 
     // Every cut and number of swaps, weighed by what was seen against a full shuffle.
     double maxLog = -1e300;
@@ -81,7 +84,7 @@ GatheredDeal::GatheredDeal(const SeatView& view, const HistoryModel& model)
         const double stay = std::pow(47.0 / 48.0, 2.0 * swaps);
         for (int cut = 0; cut < kDeckSize; ++cut) {
             double log = 0;
-            for (const Seen& s : seen) {
+            for (const Place& s : seen) {
                 const int at = (placeOf_[s.card] - cut + kDeckSize) % kDeckSize;
                 const int width = s.last - s.first + 1;
                 const bool there = at >= s.first && at <= s.last;
@@ -128,13 +131,12 @@ bool GatheredDeal::Draw(std::uint64_t& state, Game& deal) const {
     // A hidden place's own gathered card, if nobody has seen it, is still there as often
     // as the swaps leave a card alone, against its lying in any other hidden place.
     const double hidden = static_cast<double>(hiddenPlaces_.size());
-    const double keep =
-        chosen->stay / (chosen->stay + (1 - chosen->stay) * hidden / kDeckSize);
+    const double keep = chosen->stay / (chosen->stay + (1 - chosen->stay) * hidden / kDeckSize);
 
     deal = view_.game;
     FudaSet free = UnseenCards(view_);
     std::vector<FudaCode*> open;
-    for (const Seen& place : hiddenPlaces_) {
+    for (const Place& place : hiddenPlaces_) {
         FudaCode* slot = nullptr;
         const int p = place.first / kTefudaSlots;
         if (place.first >= kYamaFirst) {
@@ -165,7 +167,8 @@ bool GatheredDeal::Draw(std::uint64_t& state, Game& deal) const {
         }
     }
     std::vector<FudaCode> rest;
-    for (FudaSet f = free; f; f &= f - 1) rest.push_back(static_cast<FudaCode>(std::countr_zero(f)));
+    for (FudaSet f = free; f; f &= f - 1)
+        rest.push_back(static_cast<FudaCode>(std::countr_zero(f)));
     if (rest.size() != open.size()) return false;
     for (std::size_t i = rest.size(); i > 1; --i) {
         const std::size_t j = SearchBelow(state, static_cast<std::uint32_t>(i));

@@ -32,9 +32,11 @@ class GatheredDeal {
     bool Deal(std::uint64_t& state, Game& deal) const;
 
   private:
-    struct Seen {
+    // A card (none for a hidden place) and the positions first..last of the dealt deck,
+    // one of which held it.
+    struct Place {
         FudaCode card;
-        int first;  // positions first..last of the dealt deck, one of which held it
+        int first;
         int last;
     };
     struct Cut {
@@ -51,7 +53,7 @@ class GatheredDeal {
     double totalWeight_ = 0;
     double lightShare_ = 0;
     // Where each hidden slot's card was dealt: a position, or a block for a sorted hand.
-    std::vector<Seen> hiddenPlaces_;
+    std::vector<Place> hiddenPlaces_;
 };
 
 }  // namespace hana

@@ -1,3 +1,5 @@
+#include "search/gathered_deal.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include "core/invariants.h"
 #include "core/month_start.h"
 #include "core/silent_table.h"
-#include "search/gathered_deal.h"
 #include "search/search.h"
 #include "search/strong_decider.h"
 #include "support/fake_table.h"
