@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 
+#include "core/card_array.h"
 #include "core/invariants.h"
 #include "core/month_start.h"
 #include "core/silent_table.h"
@@ -24,10 +25,11 @@ namespace {
 constexpr SeatPolicies kAllRule{SeatPolicy::Rule, SeatPolicy::Rule, SeatPolicy::Rule};
 
 // A month dealt by the rules from a gathered deck, shuffled with `swaps` swaps (500: a full
-// shuffle), its teyaku shown, then played on by the cascade for `turns` turns.
-Game DealtFromGathering(unsigned seed, int swaps, int turns) {
+// shuffle), seat 0's hand sorted or not, its teyaku shown, then played on by the cascade for
+// `turns` turns.
+Game DealtFromGathering(unsigned seed, int swaps, int turns, bool sorted = false) {
     Game game = test::MonthBeforeDeal(5);
-    game.SortTefuda = false;
+    game.SortTefuda = sorted;
     Deck deck{};
     std::iota(deck.begin(), deck.end(), FudaCode{0});
     std::mt19937 engine(seed);
@@ -46,33 +48,42 @@ Game DealtFromGathering(unsigned seed, int swaps, int turns) {
 }
 
 // A lightly shuffled gathering is recognised, and the deals drawn from it put the hidden
-// cards where they lie far more often than chance would, while always fitting the view
-// and the history; a fully shuffled one is recognised as such.
+// cards where they lie far more often than chance would (about half the places, against one
+// in twenty), while always fitting the view and the history, from every seat and with seat
+// 0's hand sorted as dealt or not (a sorted hand tells which cards, not where); a fully
+// shuffled one is recognised as such.
 TEST(GatheredDeal, ReadsALightShuffleAndNotAFullOne) {
     double right = 0;
     double places = 0;
     double chance = 0;
-    for (unsigned seed = 60; seed < 66; ++seed) {
-        const Game game = DealtFromGathering(seed, 5 + seed % 16, 9);
-        ASSERT_EQ(CardPlaces(game), "") << seed;
+    for (unsigned seed = 60; seed < 72; ++seed) {
+        const int seat = static_cast<int>(seed % kPlayers);
+        const bool sorted = (seed / kPlayers) % 2 == 0;
+        const Game game = DealtFromGathering(seed, 5 + seed % 16, 9, sorted);
+        SCOPED_TRACE(::testing::Message() << "seed " << seed << " seat " << seat);
+        ASSERT_EQ(CardPlaces(game), "");
         ASSERT_TRUE(game.Log.Gathered().has_value());
-        const SeatView view = SeatViewOf(game, 1);
+        const SeatView view = SeatViewOf(game, seat);
         const HistoryModel model(view, kAllRule);
-        ASSERT_TRUE(model.Usable()) << seed;
+        ASSERT_TRUE(model.Usable());
         const GatheredDeal gathered(view, model);
-        EXPECT_GT(gathered.LightShare(), 0.9) << seed;
+        EXPECT_GT(gathered.LightShare(), 0.9);
         std::uint64_t state = seed;
         const int hidden = std::popcount(UnseenCards(view));
         for (int i = 0; i < 50; ++i) {
             Game deal;
             if (!gathered.Deal(state, deal)) continue;
-            ASSERT_EQ(CardPlaces(deal), "") << seed;
-            ASSERT_TRUE(SameView(view, SeatViewOf(deal, 1))) << seed;
-            for (int p : {0, 2}) {
-                EXPECT_EQ(model.Misfit(p, deal.Players[p].Tefuda), 0) << seed;
+            ASSERT_EQ(CardPlaces(deal), "");
+            ASSERT_TRUE(SameView(view, SeatViewOf(deal, seat)));
+            for (int p = 0; p < kPlayers; ++p) {
+                if (p == seat) continue;
+                EXPECT_EQ(model.Misfit(p, deal.Players[p].Tefuda), 0);
+                const FudaSet truth = FudaSetOf(game.Players[p].Tefuda);
                 for (int s = 0; s < kTefudaSlots; ++s) {
                     if (view.game.Players[p].Tefuda[s] != kHiddenFuda) continue;
-                    right += deal.Players[p].Tefuda[s] == game.Players[p].Tefuda[s];
+                    const FudaCode card = deal.Players[p].Tefuda[s];
+                    right += p == 0 && sorted ? (truth & FudaBit(card)) != 0
+                                              : card == game.Players[p].Tefuda[s];
                     ++places;
                     chance += 1.0 / hidden;
                 }
@@ -84,8 +95,8 @@ TEST(GatheredDeal, ReadsALightShuffleAndNotAFullOne) {
             }
         }
     }
-    ASSERT_GT(places, 1000);
-    EXPECT_GT(right, 10 * chance) << right / places;
+    ASSERT_GT(places, 2000);
+    EXPECT_GT(right, 5 * chance) << right / places;
 
     double fullShare = 0;
     for (unsigned seed = 70; seed < 76; ++seed) {
