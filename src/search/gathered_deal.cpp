@@ -19,10 +19,6 @@ constexpr int kFewestSwaps = 5;
 constexpr int kMostSwaps = 20;
 constexpr int kTries = 16;
 
-double Uniform(std::uint64_t& state) {
-    return static_cast<double>(SearchMix(state) >> 11) * 0x1.0p-53;
-}
-
 // A hand sorted as dealt tells only that its cards were dealt among its seven positions.
 bool SortedSeat(const Game& game, int p) {
     return p == 0 && game.SortTefuda;
@@ -112,14 +108,14 @@ bool GatheredDeal::Deal(std::uint64_t& state, Game& deal) const {
         for (int p = 0; p < kPlayers; ++p)
             if (p != view_.seat && model_.HiddenSlots(p) != 0)
                 misfit += model_.Misfit(p, deal.Players[p].Tefuda);
-        if (misfit == 0 || Uniform(state) < std::exp(-misfit)) return true;
+        if (misfit == 0 || SearchUniform(state) < std::exp(-misfit)) return true;
     }
     return false;
 }
 
 bool GatheredDeal::Draw(std::uint64_t& state, Game& deal) const {
     if (lightShare_ <= 0 || cuts_.empty()) return false;
-    double pick = Uniform(state) * totalWeight_;
+    double pick = SearchUniform(state) * totalWeight_;
     const Cut* chosen = &cuts_.back();
     for (const Cut& c : cuts_) {
         if (pick < c.weight) {
@@ -156,7 +152,7 @@ bool GatheredDeal::Draw(std::uint64_t& state, Game& deal) const {
         FudaCode kept = kNoFuda;
         for (int at = place.first; at <= place.last && kept == kNoFuda; ++at) {
             const FudaCode card = gathered_[(at + chosen->cut) % kDeckSize];
-            if ((free & FudaBit(card)) && Uniform(state) < keep) kept = card;
+            if ((free & FudaBit(card)) && SearchUniform(state) < keep) kept = card;
         }
         if (kept != kNoFuda) {
             *slot = kept;

@@ -248,7 +248,7 @@ std::vector<Hand> ChainPool(const HistoryModel& model, int p, std::vector<FudaCo
         }
         std::swap(cards[i], cards[j]);
         const double next = model.Misfit(p, handOf());
-        const double u = static_cast<double>(SearchMix(state) >> 11) * 0x1.0p-53;
+        const double u = SearchUniform(state);
         // Annealed while finding: a wrong play costs little at first, so the chain can
         // climb out of a hand that fits all but one play.
         const double heat = step < burn ? 0.02 + 0.98 * step / burn : 1.0;

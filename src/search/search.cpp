@@ -1,7 +1,7 @@
 #include "search/search.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -96,8 +96,7 @@ SearchResult Search(const SeatView& view, const SeatDecision& decision,
         const std::uint64_t drawSeed = SearchMix(seeds);
         Game deal;
         const bool fromGathering =
-            light > 0 && static_cast<double>(SearchMix(dealState) >> 11) * 0x1.0p-53 < light &&
-            gathered->Deal(dealState, deal);
+            light > 0 && SearchUniform(dealState) < light && gathered->Deal(dealState, deal);
         if (!fromGathering) deal = sampler ? sampler->Deal(dealState) : SampleDeal(view, dealState);
         for (int c = 0; c < k; ++c) {
             if (!alive[c]) continue;

@@ -19,12 +19,17 @@ inline std::uint32_t SearchBelow(std::uint64_t& state, std::uint32_t n) {
     return static_cast<std::uint32_t>(((SearchMix(state) >> 32) * n) >> 32);
 }
 
+// A uniform number in [0, 1) from one step.
+inline double SearchUniform(std::uint64_t& state) {
+    return static_cast<double>(SearchMix(state) >> 11) * 0x1.0p-53;
+}
+
 // Chance inside a playout: fixed by its seed, so every candidate meets the same draws.
 class SearchRandom final : public Random {
   public:
     explicit SearchRandom(std::uint64_t seed) : state_(seed) {}
     void Reseed() override {}
-    double Next() override { return static_cast<double>(SearchMix(state_) >> 11) * 0x1.0p-53; }
+    double Next() override { return SearchUniform(state_); }
 
   private:
     std::uint64_t state_;

@@ -297,24 +297,22 @@ std::optional<Violation> Run(std::uint64_t seed, long game, Stats& stats, bool m
     SetFatalHandler(FatalThrows);
     Match m(seed, game, stats, checking, seating);
     try {
-        if (seating.lightMonth) {
+        if (monthOnly || seating.lastMonths > 0 || seating.lightMonth) {
             Game& g = m.state;
-            g.TukiNo = 12;
+            g.TukiNo = static_cast<std::int16_t>(seating.lastMonths > 0 ? 13 - seating.lastMonths
+                                                                         : 12);
             g.OyaPlayer = static_cast<std::int16_t>(m.policy.Below(kPlayers));
             Deck deck{};
             std::iota(deck.begin(), deck.end(), FudaCode{0});
-            for (int i = kDeckSize - 1; i > 0; --i)
-                std::swap(deck[i], deck[m.policy.Below(static_cast<std::uint32_t>(i + 1))]);
-            LightFirst light(m.random);
-            MonthStart(g, m.table, light, m.settings, m.steps, deck, false);
-            g.GameState = kStatePlaying;
-        } else if (monthOnly || seating.lastMonths > 0) {
-            Game& g = m.state;
-            g.TukiNo = static_cast<std::int16_t>(monthOnly ? 12 : 13 - seating.lastMonths);
-            g.OyaPlayer = static_cast<std::int16_t>(m.policy.Below(kPlayers));
-            Deck deck{};
-            std::iota(deck.begin(), deck.end(), FudaCode{0});
-            MonthStart(g, m.table, m.random, m.settings, m.steps, deck, true);
+            if (seating.lightMonth) {
+                // A deck as gathered: any order, then shuffled lightly by the rules.
+                for (int i = kDeckSize - 1; i > 0; --i)
+                    std::swap(deck[i], deck[m.policy.Below(static_cast<std::uint32_t>(i + 1))]);
+                LightFirst light(m.random);
+                MonthStart(g, m.table, light, m.settings, m.steps, deck, false);
+            } else {
+                MonthStart(g, m.table, m.random, m.settings, m.steps, deck, true);
+            }
             g.GameState = kStatePlaying;
         } else {
             NewGame(m.state, m.ports);
