@@ -277,7 +277,7 @@ class HelpViewerTest : public QObject {
         viewer->SearchBox()->setText(QStringLiteral("四光"));
         const QStringList found = ListedTitles(*viewer);
         QVERIFY(found.contains(QStringLiteral("出来役一覧")));
-        QVERIFY(!found.contains(QStringLiteral("設定と表示速度")));
+        QVERIFY(!found.contains(QStringLiteral("設定・表示速度・言語")));
         QVERIFY(found.size() < all);
 
         // Enter opens the first hit, with the words marked on the page.
