@@ -15,13 +15,13 @@ namespace hana {
 // What was worked out about a record, kept beside it so that a second look is instant.
 struct ReviewCache {
     std::optional<std::vector<CostlyDecision>> marks;  // the whole game's, once complete
-    std::map<int, MonthBest> bests;                     // by month
+    std::map<int, MonthBest> bests;                    // by month
     friend bool operator==(const ReviewCache&, const ReviewCache&) = default;
 };
 
-// Raised when the search judges differently (2: it reads a gathered deck), so that marks
-// kept from the older search are worked out again.
-inline constexpr int kReviewCacheVersion = 2;
+// Raised when the search judges differently (2: it reads a gathered deck; 3: it follows a
+// swapped card's partner), so that marks kept from the older search are worked out again.
+inline constexpr int kReviewCacheVersion = 3;
 inline constexpr std::int64_t kReviewCacheMaxBytes = 256 * 1024;
 
 // A fingerprint of the record as read: a cache made for other moves (the record grew, or

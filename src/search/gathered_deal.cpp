@@ -18,6 +18,12 @@ constexpr double kLightChance = 0.25;
 constexpr int kFewestSwaps = 5;
 constexpr int kMostSwaps = 20;
 constexpr int kTries = 16;
+// When the card the gathering put at b was dealt at a, how often b holds the card the
+// gathering put at a (one swap moved both), by the number of swaps from kFewestSwaps on.
+// Simulated with the deal's own swaps, 20,000 shuffles a count.
+constexpr std::array<double, kMostSwaps - kFewestSwaps + 1> kPartner{
+    0.775, 0.728, 0.685, 0.643, 0.603, 0.565, 0.531, 0.497,
+    0.469, 0.439, 0.413, 0.389, 0.364, 0.341, 0.321, 0.303};
 
 // A hand sorted as dealt tells only that its cards were dealt among its seven positions.
 bool SortedSeat(const Game& game, int p) {
@@ -75,6 +81,8 @@ GatheredDeal::GatheredDeal(const SeatView& view, const HistoryModel& model)
     // Every cut and number of swaps, weighed by what was seen against a full shuffle.
     double maxLog = -1e300;
     std::vector<double> logs;
+    for (const Place& s : seen)
+        if (s.first == s.last) exactSeen_.push_back({s.card, s.first});
     for (int swaps = kFewestSwaps; swaps <= kMostSwaps; ++swaps) {
         // A position keeps its card when neither end of any swap falls on it.
         const double stay = std::pow(47.0 / 48.0, 2.0 * swaps);
@@ -86,7 +94,7 @@ GatheredDeal::GatheredDeal(const SeatView& view, const HistoryModel& model)
                 const bool there = at >= s.first && at <= s.last;
                 log += std::log((there ? stay * kDeckSize / width : 0.0) + (1 - stay));
             }
-            cuts_.push_back({cut, stay, 0});
+            cuts_.push_back({cut, swaps, stay, 0});
             logs.push_back(log);
             maxLog = std::max(maxLog, log);
         }
@@ -129,6 +137,16 @@ bool GatheredDeal::Draw(std::uint64_t& state, Game& deal) const {
     const double hidden = static_cast<double>(hiddenPlaces_.size());
     const double keep = chosen->stay / (chosen->stay + (1 - chosen->stay) * hidden / kDeckSize);
 
+    // A card seen where the gathering did not put it was swapped there; its partner in
+    // that swap, the card the gathering put where it was seen, lies where it came from.
+    std::array<FudaCode, kDeckSize> partner;
+    partner.fill(kNoFuda);
+    for (const auto& [card, at] : exactSeen_) {
+        const int from = (placeOf_[card] - chosen->cut + kDeckSize) % kDeckSize;
+        if (from != at) partner[from] = gathered_[(at + chosen->cut) % kDeckSize];
+    }
+    const double partnerStays = kPartner[chosen->swaps - kFewestSwaps];
+
     deal = view_.game;
     FudaSet free = UnseenCards(view_);
     std::vector<FudaCode*> open;
@@ -150,6 +168,11 @@ bool GatheredDeal::Draw(std::uint64_t& state, Game& deal) const {
         }
         // The cards the gathering put in the place's positions; the first still free.
         FudaCode kept = kNoFuda;
+        if (place.first == place.last) {
+            const FudaCode card = partner[place.first];
+            if (card != kNoFuda && (free & FudaBit(card)) && SearchUniform(state) < partnerStays)
+                kept = card;
+        }
         for (int at = place.first; at <= place.last && kept == kNoFuda; ++at) {
             const FudaCode card = gathered_[(at + chosen->cut) % kDeckSize];
             if ((free & FudaBit(card)) && SearchUniform(state) < keep) kept = card;

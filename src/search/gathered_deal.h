@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/game.h"
@@ -17,7 +18,8 @@ namespace hana {
 // seat has seen dealt (its hand, the field, the others' plays, the pile's turns) this
 // weighs each cut and number of swaps against a full shuffle, and deals the hidden cards
 // as the likeliest of these makes them likely. Each card is taken to have been moved by
-// the swaps or not on its own, which is close enough for so few swaps.
+// the swaps or not on its own, which is close enough for so few swaps, except that a card
+// seen away from its place names where its swap's partner went.
 class GatheredDeal {
   public:
     GatheredDeal(const SeatView& view, const HistoryModel& model);
@@ -41,6 +43,7 @@ class GatheredDeal {
     };
     struct Cut {
         int cut;
+        int swaps;
         double stay;    // chance a position kept its card through the swaps
         double weight;  // relative likelihood of what was seen
     };
@@ -54,6 +57,8 @@ class GatheredDeal {
     double lightShare_ = 0;
     // Where each hidden slot's card was dealt: a position, or a block for a sorted hand.
     std::vector<Place> hiddenPlaces_;
+    // The seen cards whose exact position is known (card, position).
+    std::vector<std::pair<FudaCode, int>> exactSeen_;
 };
 
 }  // namespace hana

@@ -137,6 +137,52 @@ TEST(GatheredDeal, HiddenCardsDealtAnotherWayChangeNothing) {
     }
 }
 
+// A card seen where the gathering did not put it was swapped there: the card the gathering
+// put in its place lies where it came from. One swap (seat 1's second card with the pile's
+// 14th) and four that change nothing, no cut; seat 1 reads it from its own hand.
+TEST(GatheredDeal, SwappedCardsPartnerGoesWhereItCameFrom) {
+    constexpr int kHandAt = 8;  // seat 1, slot 1
+    constexpr int kPileAt = 40;
+    constexpr int kPileSlot = kPileAt - 27;  // after 21 hand cards and 6 on the field
+    Game game = test::MonthBeforeDeal(5);
+    Deck deck{};
+    std::iota(deck.begin(), deck.end(), FudaCode{0});
+    std::mt19937 engine(93);
+    std::shuffle(deck.begin(), deck.end(), engine);
+    const Deck gathered = deck;
+    test::ScriptedRandom random;
+    random.PushInt(0, 4);
+    random.PushInt(0, 16);
+    random.PushInt(kHandAt, 48);
+    random.PushInt(kPileAt, 48);
+    for (int i = 0; i < 8; ++i) random.PushInt(0, 48);
+    random.PushInt(0, 48);
+    test::FakeTable fake(game);
+    FudaDeal(game, fake, random, deck, false);
+    SilentTable table;
+    TeyakuCheck(game, table);
+    ASSERT_EQ(game.Players[1].Tefuda[1], gathered[kPileAt]);
+    ASSERT_EQ(game.YamafudaCode[kPileSlot], gathered[kHandAt]);
+
+    const SeatView view = SeatViewOf(game, 1);
+    const HistoryModel model(view, kAllRule);
+    const GatheredDeal reading(view, model);
+    ASSERT_GT(reading.LightShare(), 0.9);
+    std::uint64_t state = 7;
+    int deals = 0;
+    int there = 0;
+    for (int i = 0; i < 400; ++i) {
+        Game deal;
+        if (!reading.Deal(state, deal)) continue;
+        ++deals;
+        there += deal.YamafudaCode[kPileSlot] == gathered[kHandAt];
+    }
+    ASSERT_GT(deals, 300);
+    // Filled by chance among the few places the gathering leaves open, it would lie there
+    // about one time in three.
+    EXPECT_GT(there, deals * 3 / 5);
+}
+
 // A deck dealt fresh leaves nothing to read.
 TEST(GatheredDeal, FreshDeckGivesNothing) {
     Game game = DealtFromGathering(80, 12, 3);
