@@ -82,7 +82,7 @@ GatheredDeal::GatheredDeal(const SeatView& view, const HistoryModel& model)
     double maxLog = -1e300;
     std::vector<double> logs;
     for (const Place& s : seen)
-        if (s.first == s.last) exactSeen_.push_back({s.card, s.first});
+        if (s.first == s.last) exactSeen_.push_back(s);
     for (int swaps = kFewestSwaps; swaps <= kMostSwaps; ++swaps) {
         // A position keeps its card when neither end of any swap falls on it.
         const double stay = std::pow(47.0 / 48.0, 2.0 * swaps);
@@ -141,9 +141,9 @@ bool GatheredDeal::Draw(std::uint64_t& state, Game& deal) const {
     // that swap, the card the gathering put where it was seen, lies where it came from.
     std::array<FudaCode, kDeckSize> partner;
     partner.fill(kNoFuda);
-    for (const auto& [card, at] : exactSeen_) {
-        const int from = (placeOf_[card] - chosen->cut + kDeckSize) % kDeckSize;
-        if (from != at) partner[from] = gathered_[(at + chosen->cut) % kDeckSize];
+    for (const Place& s : exactSeen_) {
+        const int from = (placeOf_[s.card] - chosen->cut + kDeckSize) % kDeckSize;
+        if (from != s.first) partner[from] = gathered_[(s.first + chosen->cut) % kDeckSize];
     }
     const double partnerStays = kPartner[chosen->swaps - kFewestSwaps];
 

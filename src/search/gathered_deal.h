@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "core/game.h"
@@ -57,8 +56,8 @@ class GatheredDeal {
     double lightShare_ = 0;
     // Where each hidden slot's card was dealt: a position, or a block for a sorted hand.
     std::vector<Place> hiddenPlaces_;
-    // The seen cards whose exact position is known (card, position).
-    std::vector<std::pair<FudaCode, int>> exactSeen_;
+    // The seen cards whose exact position is known (first == last).
+    std::vector<Place> exactSeen_;
 };
 
 }  // namespace hana

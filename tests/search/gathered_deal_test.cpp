@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <vector>
 
 #include "core/card_array.h"
 #include "core/invariants.h"
@@ -24,25 +25,35 @@ namespace {
 
 constexpr SeatPolicies kAllRule{SeatPolicy::Rule, SeatPolicy::Rule, SeatPolicy::Rule};
 
-// A month dealt by the rules from a gathered deck, shuffled with `swaps` swaps (500: a full
-// shuffle), seat 0's hand sorted or not, its teyaku shown, then played on by the cascade for
-// `turns` turns.
-Game DealtFromGathering(unsigned seed, int swaps, int turns, bool sorted = false) {
+// Month 5 dealt by the rules from the gathered deck `deck`, swapping the positions in
+// `ends` pairwise (a light shuffle when there are 5..20 swaps, else a full one) and cutting
+// at `cut`; its teyaku shown.
+Game DealtSwapping(Deck deck, const std::vector<int>& ends, int cut, bool sorted = false) {
     Game game = test::MonthBeforeDeal(5);
     game.SortTefuda = sorted;
-    Deck deck{};
-    std::iota(deck.begin(), deck.end(), FudaCode{0});
-    std::mt19937 engine(seed);
-    std::shuffle(deck.begin(), deck.end(), engine);
+    const int swaps = static_cast<int>(ends.size()) / 2;
     test::ScriptedRandom random;
     random.PushInt(swaps <= 20 ? 0 : 1, 4);
     if (swaps <= 20) random.PushInt(swaps - 5, 16);
-    for (int i = 0; i < 2 * swaps; ++i) random.PushInt(static_cast<int>(engine() % 48), 48);
-    random.PushInt(static_cast<int>(engine() % 48), 48);
+    for (int end : ends) random.PushInt(end, 48);
+    random.PushInt(cut, 48);
     test::FakeTable fake(game);
     FudaDeal(game, fake, random, deck, false);
     SilentTable table;
     TeyakuCheck(game, table);
+    return game;
+}
+
+// A month dealt from a gathered deck shuffled with `swaps` random swaps (500: a full
+// shuffle), seat 0's hand sorted or not, then played on by the cascade for `turns` turns.
+Game DealtFromGathering(unsigned seed, int swaps, int turns, bool sorted = false) {
+    Deck deck{};
+    std::iota(deck.begin(), deck.end(), FudaCode{0});
+    std::mt19937 engine(seed);
+    std::shuffle(deck.begin(), deck.end(), engine);
+    std::vector<int> ends(2 * swaps);
+    for (int& end : ends) end = static_cast<int>(engine() % 48);
+    Game game = DealtSwapping(deck, ends, static_cast<int>(engine() % 48), sorted);
     test::PlayOnByRule(game, turns);
     return game;
 }
@@ -144,23 +155,11 @@ TEST(GatheredDeal, SwappedCardsPartnerGoesWhereItCameFrom) {
     constexpr int kHandAt = 8;  // seat 1, slot 1
     constexpr int kPileAt = 40;
     constexpr int kPileSlot = kPileAt - 27;  // after 21 hand cards and 6 on the field
-    Game game = test::MonthBeforeDeal(5);
-    Deck deck{};
-    std::iota(deck.begin(), deck.end(), FudaCode{0});
+    Deck gathered{};
+    std::iota(gathered.begin(), gathered.end(), FudaCode{0});
     std::mt19937 engine(93);
-    std::shuffle(deck.begin(), deck.end(), engine);
-    const Deck gathered = deck;
-    test::ScriptedRandom random;
-    random.PushInt(0, 4);
-    random.PushInt(0, 16);
-    random.PushInt(kHandAt, 48);
-    random.PushInt(kPileAt, 48);
-    for (int i = 0; i < 8; ++i) random.PushInt(0, 48);
-    random.PushInt(0, 48);
-    test::FakeTable fake(game);
-    FudaDeal(game, fake, random, deck, false);
-    SilentTable table;
-    TeyakuCheck(game, table);
+    std::shuffle(gathered.begin(), gathered.end(), engine);
+    const Game game = DealtSwapping(gathered, {kHandAt, kPileAt, 0, 0, 0, 0, 0, 0, 0, 0}, 0);
     ASSERT_EQ(game.Players[1].Tefuda[1], gathered[kPileAt]);
     ASSERT_EQ(game.YamafudaCode[kPileSlot], gathered[kHandAt]);
 
